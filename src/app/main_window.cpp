@@ -1,0 +1,141 @@
+#include "app/main_window.h"
+
+#include "texts/fields.h"
+#include "ui/tournament/selection_window.h"
+#include "ui/tournament/tournament_commands.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QMetaEnum>
+
+namespace tornivo {
+
+MainWindow::MainWindow(Environment environment, Dialogs &dialogs)
+    : m_desk(std::move(environment), dialogs, *m_workspace)
+{
+    setWindowTitle("Tornivo");
+    setCentralWidget(m_workspace);
+    for (const MenuEntry &entry : menuTable())
+        addEntry(menuBar(), entry);
+
+    connect(&m_desk, &Desk::languageSet, this, [this] {
+        m_hasStartupCaptions = false;
+        translateQt();
+    });
+    connect(&m_desk, &Desk::titleRequested, this, &MainWindow::showTitle);
+    connect(&m_desk, &Desk::quitRequested, this, &MainWindow::close);
+    connect(m_workspace, &Workspace::doubleClicked, this, [this] {
+        const ChildWindow *selection = m_workspace->find(WindowId::Selection);
+        if (!m_desk.session() && (!selection || selection->isHidden()))
+            showSelection(m_desk);
+    });
+}
+
+MainWindow::~MainWindow()
+{
+    // The child windows must not outlive the desk.
+    m_workspace->disconnect();
+    delete m_workspace;
+}
+
+void MainWindow::addEntry(QWidget *parent, const MenuEntry &entry)
+{
+    auto *action = new QAction(parent);
+    parent->addAction(action);
+    if (!entry.item) {
+        action->setSeparator(true);
+        return;
+    }
+
+    action->setObjectName(QMetaEnum::fromType<MenuItem>().valueToKey(static_cast<int>(*entry.item)));
+    action->setShortcut(entry.shortcut);
+    action->setAutoRepeat(false);
+    action->setCheckable(entry.checkedIn.has_value());
+    if (!entry.entries.empty()) {
+        auto *menu = new QMenu(parent);
+        action->setMenu(menu);
+        for (const MenuEntry &inner : entry.entries)
+            addEntry(menu, inner);
+        if (entry.item == MenuItem::FileMenu)
+            addWindowList(menu);
+    }
+
+    const auto update = [=, this] { updateAction(action, entry); };
+    update();
+    connect(&m_desk, &Desk::changed, this, update);
+    if (entry.command) {
+        connect(action, &QAction::triggered, this, [=, this] {
+            entry.command(m_desk);
+            update();
+        });
+    }
+}
+
+void MainWindow::updateAction(QAction *action, const MenuEntry &entry) const
+{
+    const Tournament *tournament = m_desk.session() ? &m_desk.session()->tournament() : nullptr;
+    action->setText(captionOf(*entry.item));
+    action->setVisible(!entry.shownWhen || entry.shownWhen(tournament));
+    action->setEnabled(!entry.enabledWhen || entry.enabledWhen(tournament));
+    action->setChecked(entry.checkedIn == m_desk.texts().language());
+}
+
+QString MainWindow::captionOf(MenuItem item) const
+{
+    const bool listsByRating =
+        item == MenuItem::ViewPlayersByRating || item == MenuItem::PrintPlayersByRating;
+    if (listsByRating && m_desk.session() && m_desk.session()->tournament().semiDouble)
+        return m_desk.texts()[Msg::PlayersByPointsCarried];
+    return m_hasStartupCaptions ? Texts::startupMenuCaption(item) : m_desk.texts().menuCaption(item);
+}
+
+void MainWindow::addWindowList(QMenu *menu)
+{
+    auto *list = new QActionGroup(menu);
+    menu->addSeparator();
+    connect(menu, &QMenu::aboutToShow, this, [=, this] {
+        qDeleteAll(list->actions());
+        for (ChildWindow *window : m_workspace->windows()) {
+            if (window->isHidden())
+                continue;
+            const QString number = QString::number(list->actions().size() + 1);
+            QAction *action = list->addAction('&' + number + ' ' + window->windowTitle().replace('&', "&&"));
+            action->setCheckable(true);
+            action->setChecked(window == m_workspace->current());
+            connect(action, &QAction::triggered, window, [=, this] { m_workspace->present(window); });
+            menu->addAction(action);
+        }
+    });
+}
+
+void MainWindow::translateQt()
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (m_qtTranslator.load("qtbase_" + languageCode(m_desk.texts().language()),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+}
+
+void MainWindow::showTitle(int blanksBeforeDate, int blanksBeforeTime)
+{
+    const QDateTime now = m_desk.environment().clock();
+    setWindowTitle(versionTitle + blanks(blanksBeforeDate) + dateText(now.date()) + blanks(blanksBeforeTime)
+                   + timeText(now));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showTitle(3, 10);
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(closeEverything(m_desk));
+}
+
+} // namespace tornivo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/menu_table.h"
+#include "ui/kit/desk.h"
+
+#include <QMainWindow>
+#include <QTranslator>
+
+namespace tornivo {
+
+/// The menu bar over the workspace.
+class MainWindow : public QMainWindow {
+public:
+    MainWindow(Environment environment, Dialogs &dialogs);
+    ~MainWindow() override;
+
+    Desk &desk() { return m_desk; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void addEntry(QWidget *parent, const MenuEntry &entry);
+    void updateAction(QAction *action, const MenuEntry &entry) const;
+    QString captionOf(MenuItem item) const;
+    void addWindowList(QMenu *menu);
+    void translateQt();
+    void showTitle(int blanksBeforeDate, int blanksBeforeTime);
+
+    Workspace *m_workspace = new Workspace;
+    Desk m_desk;
+    QTranslator m_qtTranslator;
+    bool m_hasStartupCaptions = true;
+};
+
+} // namespace tornivo

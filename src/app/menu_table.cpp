@@ -1,0 +1,233 @@
+#include "app/menu_table.h"
+
+#include "ui/kit/clipboard.h"
+#include "ui/tournament/tournament_commands.h"
+
+namespace tornivo {
+
+namespace {
+
+using enum MenuItem;
+
+// Without a tournament these items stay enabled, and answer that there is none.
+
+bool pointConversion(const Tournament *tournament)
+{
+    return !tournament || tournament->settings.pointConversion;
+}
+
+bool sanctioned(const Tournament *tournament)
+{
+    return !tournament || tournament->settings.sanctioned;
+}
+
+bool ratingAdjusting(const Tournament *tournament)
+{
+    return !tournament || tournament->settings.ratingAdjusting;
+}
+
+bool tournament2(const Tournament *tournament)
+{
+    return !tournament || tournament->isTournament2;
+}
+
+// These need one.
+
+bool roundInProgress(const Tournament *tournament)
+{
+    return tournament && tournament->isRoundInProgress();
+}
+
+bool cutMade(const Tournament *tournament)
+{
+    return tournament && tournament->cutRound > 0;
+}
+
+MenuEntry separator()
+{
+    return {};
+}
+
+MenuEntry menu(MenuItem title, std::vector<MenuEntry> entries)
+{
+    return {.item = title, .entries = std::move(entries)};
+}
+
+MenuEntry language(MenuItem item, Language language, MenuCondition shownWhen = nullptr)
+{
+    return {.item = item,
+            .command = [=](Desk &desk) { switchLanguage(desk, language); },
+            .shownWhen = shownWhen,
+            .checkedIn = language};
+}
+
+std::vector<MenuEntry> languageMenu()
+{
+    // German is only partly translated, and is reached only through a tournament that names it.
+    const MenuCondition never = [](const Tournament *) { return false; };
+    return {
+        language(English, Language::English),
+        language(German, Language::German, never),
+        language(French, Language::French),
+        language(Danish, Language::Danish),
+    };
+}
+
+std::vector<MenuEntry> fileMenu()
+{
+    return {
+        {TournamentSetup, nullptr},
+        {ChangeTiebreakers, nullptr, {}, pointConversion},
+        separator(),
+        {CreateTournament, nullptr},
+        separator(),
+        {BackUp, nullptr},
+        separator(),
+        menu(LanguageMenu, languageMenu()),
+        separator(),
+        {Exit, exitTournament},
+    };
+}
+
+std::vector<MenuEntry> editMenu()
+{
+    return {
+        {EditPlayers, nullptr, Qt::Key_F2},
+        {ImportPreRegistrations, nullptr},
+        {UpdateRatings, nullptr},
+        separator(),
+        {EnterResults, nullptr, Qt::Key_F3},
+        {ReadResults, nullptr},
+        separator(),
+        {EnterPlayoffResults, nullptr},
+        separator(),
+        {EditStaff, nullptr, {}, sanctioned},
+        separator(),
+        {CopyToClipboard, copyToClipboard},
+    };
+}
+
+std::vector<MenuEntry> viewMenu()
+{
+    return {
+        {ViewMasterList, nullptr},
+        {ViewPlayersByName, nullptr},
+        {ViewPlayersByRating, nullptr, {}, ratingAdjusting},
+        separator(),
+        {ViewPreRegistrations, nullptr},
+        separator(),
+        {ViewProgramByTable, nullptr, Qt::Key_F4},
+        {ViewProgramByPlayer, nullptr, Qt::Key_F5},
+        separator(),
+        {ViewStandings, nullptr, Qt::Key_F6},
+        {ViewProvisionalStandings, nullptr},
+        {ViewStandingsBeforeCut, nullptr, {}, nullptr, cutMade},
+        {ViewTotalStandings, nullptr, {}, tournament2},
+        separator(),
+        {ViewQueries, nullptr},
+        {ViewTiebreakers, nullptr},
+        separator(),
+        {ViewSanctionedMasterList, nullptr, {}, sanctioned},
+        {ViewSanctionedReport, nullptr, {}, sanctioned},
+        separator(),
+        {ViewSummary, nullptr},
+        separator(),
+        {SearchPlayer, nullptr, Qt::Key_F12},
+    };
+}
+
+std::vector<MenuEntry> performMenu()
+{
+    return {
+        {Draw, nullptr, Qt::Key_F7},
+        separator(),
+        {Cut, nullptr},
+        {RemixPairs, nullptr},
+        {EnterPairing, nullptr},
+        {SwapTables, nullptr},
+        separator(),
+        {PairPlayoff, nullptr},
+        separator(),
+        {SaveSanctionedFiles, nullptr, {}, sanctioned},
+        separator(),
+        {SaveRankingFile, nullptr, {}, ratingAdjusting},
+        separator(),
+        {RestoreMatchProgram, nullptr, {}, roundInProgress},
+    };
+}
+
+std::vector<MenuEntry> printMenu()
+{
+    return {
+        {PrintMasterList, nullptr},
+        {PrintPlayersByName, nullptr},
+        {PrintPlayersByRating, nullptr, {}, ratingAdjusting},
+        {PrintAwardedByes, nullptr},
+        separator(),
+        {PrintPreRegistrations, nullptr},
+        separator(),
+        {PrintProgramByTable, nullptr, Qt::Key_F8},
+        {PrintProgramByPlayer, nullptr, Qt::Key_F9},
+        separator(),
+        {PrintStandings, nullptr, Qt::Key_F11},
+        {PrintStandingsBeforeCut, nullptr, {}, nullptr, cutMade},
+        {PrintTotalStandings, nullptr, {}, tournament2},
+        separator(),
+        {PrintSanctionedMasterList, nullptr, {}, sanctioned},
+        {PrintSanctionedReport, nullptr, {}, sanctioned},
+        separator(),
+        {PrintCertificate, nullptr},
+        {PrintProgressReport, nullptr},
+        {PrintSummary, nullptr},
+    };
+}
+
+std::vector<MenuEntry> readMeMenu()
+{
+    return {
+        {ReadIntroduction},
+        {ReadOrganization},
+        separator(),
+        {ReadSwissAlgorithms},
+        {ReadPoints},
+        {ReadBreakingTies},
+        separator(),
+        {ReadCreation},
+        {ReadSetup},
+        separator(),
+        {ReadPlayersByKeyboard},
+        {ReadPlayersByFile},
+        {ReadChangingPlayers},
+        separator(),
+        {ReadMatchResults},
+        separator(),
+        {ReadPlayoff},
+        separator(),
+        {ReadSanctionedReporting},
+        {ReadRankingOutput},
+        separator(),
+        {ReadTotalStandings},
+        separator(),
+        {ReadQueries},
+        separator(),
+        {ReadPrinting},
+        {ReadSpecialFeatures},
+        {ReadClipboard},
+        separator(),
+        {ReadProgramDesign},
+    };
+}
+
+} // namespace
+
+std::vector<MenuEntry> menuTable()
+{
+    return {
+        menu(FileMenu, fileMenu()),          menu(EditMenu, editMenu()),
+        menu(ViewMenu, viewMenu()),          menu(PerformMenu, performMenu()),
+        menu(PrintMenu, printMenu()),        menu(ReadMeMenu, readMeMenu()),
+        menu(HintsMenu, {{Hints, nullptr}}), menu(AboutMenu, {{Author, nullptr}}),
+    };
+}
+
+} // namespace tornivo

@@ -1,0 +1,18 @@
+#include "model/playoff_bracket.h"
+
+#include <algorithm>
+
+namespace tornivo {
+
+PlayoffBracket PlayoffBracket::ofSize(int size)
+{
+    PlayoffBracket bracket;
+    int number = 0;
+    for (int players = size; players >= 2; players /= 2) {
+        for (PlayoffMatch &match : bracket.rounds.emplace_back(std::max(players / 2, 2)))
+            match.number = ++number;
+    }
+    return bracket;
+}
+
+} // namespace tornivo

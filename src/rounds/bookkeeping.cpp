@@ -1,0 +1,40 @@
+#include "rounds/bookkeeping.h"
+
+namespace tornivo {
+
+namespace {
+
+bool requireRoundInProgress(Session &session, const QString &refusal)
+{
+    if (session.tournament().isRoundInProgress())
+        return true;
+    session.prompter().warn(refusal + "\nPlease disregard confirmation messages");
+    return false;
+}
+
+} // namespace
+
+bool deleteCurrentRound(Session &session)
+{
+    Tournament &tournament = session.tournament();
+    if (tournament.currentRound() == 0
+        || !requireRoundInProgress(session, "A completed round cannot be deleted"))
+        return false;
+    tournament.drawnRounds.resize(tournament.completedRound());
+    return session.recountRounds();
+}
+
+bool deleteRoundResults(Session &session)
+{
+    if (!requireRoundInProgress(session, "Results in a completed round cannot be deleted"))
+        return false;
+    Round &round = session.tournament().round(session.tournament().currentRound());
+    for (Match &match : round.matches) {
+        match.result.reset();
+        for (const int player : {match.playerA, match.playerB})
+            round.setSchedule(player, {round.schedule(player).opponent, 0});
+    }
+    return session.recountRounds();
+}
+
+} // namespace tornivo

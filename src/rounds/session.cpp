@@ -1,0 +1,110 @@
+#include "rounds/session.h"
+
+#include "rounds/snapshot.h"
+#include "store/player_files.h"
+#include "store/round_files.h"
+#include "store/round_state_file.h"
+#include "store/settings_file.h"
+
+#include <utility>
+
+namespace tornivo {
+
+Session::Session(Tournament tournament, TournamentStore store, const Texts &texts, Prompter &prompter,
+                 Clock clock)
+    : m_tournament(std::move(tournament)), m_store(std::move(store)), m_texts(texts), m_prompter(prompter),
+      m_clock(std::move(clock)), m_openedOn(m_clock().date()),
+      m_savedPreRegistrations(m_tournament.preRegistrations),
+      m_completedAtLastRecount(m_tournament.completedRound())
+{
+}
+
+FileChange Session::settingsChange() const
+{
+    return m_store.replacement(FileKind::Settings, SettingsFile::of(m_tournament).bytes());
+}
+
+FileChange Session::preRegistrationsChange() const
+{
+    return m_store.replacement(FileKind::PreRegistrations,
+                               preRegistrationsBytes(m_tournament.preRegistrations));
+}
+
+FileChanges Session::tournamentChanges() const
+{
+    FileChanges changes{m_store.replacement(FileKind::RoundState, RoundState::of(m_tournament).bytes()),
+                        settingsChange()};
+    const auto add = [&](FileKind kind, QByteArray contents) {
+        changes.push_back(m_store.replacement(kind, std::move(contents)));
+    };
+
+    if (m_tournament.playerCount() > 0)
+        add(FileKind::Players, playersBytes(m_tournament.players));
+    if (preRegistrationsChanged()
+        || (!m_tournament.preRegistrations.empty() && !m_store.exists(FileKind::PreRegistrations)))
+        changes.push_back(preRegistrationsChange());
+    if (!m_tournament.drawnRounds.empty() || m_store.exists(FileKind::MatchProgram)) {
+        const auto shape = RoundFileShape::of(m_tournament);
+        add(FileKind::MatchProgram, matchProgramBytes(m_tournament.drawnRounds, shape));
+        add(FileKind::Schedule, scheduleBytes(m_tournament.drawnRounds, shape));
+    }
+    if (keepsSnapshot(m_tournament))
+        add(FileKind::Snapshot, snapshotBytes(m_tournament));
+    return changes;
+}
+
+bool Session::write(const FileChanges &changes)
+{
+    const WriteResult written = m_store.commit(changes);
+    announceChange();
+    if (!written)
+        m_prompter.warn(written.error().description);
+    return static_cast<bool>(written);
+}
+
+bool Session::save(FileChanges alongside)
+{
+    std::ranges::move(tournamentChanges(), std::back_inserter(alongside));
+    if (!write(alongside))
+        return false;
+    m_savedPreRegistrations = m_tournament.preRegistrations;
+    return true;
+}
+
+bool Session::saveSettings()
+{
+    return write({settingsChange()});
+}
+
+bool Session::savePreRegistrations()
+{
+    if (!preRegistrationsChanged() && m_store.exists(FileKind::PreRegistrations))
+        return true;
+    if (!write({preRegistrationsChange()}))
+        return false;
+    m_savedPreRegistrations = m_tournament.preRegistrations;
+    return true;
+}
+
+bool Session::recountRounds(FileChanges alongside)
+{
+    const int completedBefore = std::exchange(m_completedAtLastRecount, m_tournament.completedRound());
+    if (!m_tournament.isOver())
+        return save(std::move(alongside));
+
+    for (const FileKind kind :
+         {FileKind::PreviousMatchProgram, FileKind::PreviousByes, FileKind::RestoreWork})
+        alongside.push_back(m_store.removal(kind));
+    const bool saved = save(std::move(alongside));
+    if (m_tournament.settings.ratingAdjusting && m_tournament.completedRound() > completedBefore)
+        m_prompter.tell(m_texts[Msg::RememberRankingFile]);
+    return saved;
+}
+
+void Session::announceChange() const
+{
+    if (m_observer)
+        m_observer();
+}
+
+} // namespace tornivo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "model/tournament.h"
+#include "store/tournament_store.h"
+#include "texts/clock.h"
+#include "texts/prompter.h"
+#include "texts/texts.h"
+
+#include <functional>
+
+namespace tornivo {
+
+/// The open tournament, with its files and the organiser to talk to: all that a command needs.
+///
+/// A command changes tournament() and then saves. Each function that writes reports its own failure and
+/// returns false; the command must then show no message of success. The change stays in memory, and the next
+/// save() writes it.
+class Session {
+public:
+    /// The store must hold the tournament's pre-registrations already.
+    Session(Tournament tournament, TournamentStore store, const Texts &texts, Prompter &prompter,
+            Clock clock);
+
+    Tournament &tournament() { return m_tournament; }
+    const Tournament &tournament() const { return m_tournament; }
+    const TournamentStore &store() const { return m_store; }
+    const Texts &texts() const { return m_texts; }
+    Prompter &prompter() const { return m_prompter; }
+    QDateTime now() const { return m_clock(); }
+    QDate openedOn() const { return m_openedOn; }
+
+    /// Brings every file of the tournament up to date, and makes `alongside` too, all in one step.
+    bool save(FileChanges alongside = {});
+    /// For a change that the round files do not depend on, where players or results are not to be saved yet.
+    bool saveSettings();
+    bool savePreRegistrations();
+    /// For files that are no part of the Tournament, such as the playoff's.
+    bool write(const FileChanges &changes);
+
+    /// Saves after a change of pairings or results. When that ends the last round, it reminds the organiser
+    /// of the ranking system's file and drops the back-up of the match program.
+    bool recountRounds(FileChanges alongside = {});
+
+    /// `observer` is called whenever the tournament may have changed: after each write, and on
+    /// announceChange().
+    void setObserver(std::function<void()> observer) { m_observer = std::move(observer); }
+    /// For a change that is not saved at once.
+    void announceChange() const;
+
+    FileChange settingsChange() const;
+
+private:
+    FileChanges tournamentChanges() const;
+    FileChange preRegistrationsChange() const;
+    bool preRegistrationsChanged() const { return m_tournament.preRegistrations != m_savedPreRegistrations; }
+
+    Tournament m_tournament;
+    TournamentStore m_store;
+    const Texts &m_texts;
+    Prompter &m_prompter;
+    Clock m_clock;
+    QDate m_openedOn;
+    std::function<void()> m_observer;
+    /// Their file is written only when they change, so that one that could not be read is not lost.
+    std::vector<PreRegistration> m_savedPreRegistrations;
+    int m_completedAtLastRecount;
+};
+
+} // namespace tornivo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "store/disk.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tornivo {
+
+struct TournamentEntry {
+    QString code;
+    QString name; ///< Empty if the settings file cannot be read.
+};
+
+struct DirectoryListing {
+    bool hasFiles = false;
+    std::vector<TournamentEntry> tournaments; ///< In the order of their codes.
+};
+
+DirectoryListing listTournaments(const QString &dataDirectory);
+
+/// The directory's path as it is shown and stored: with a separator at its end.
+QString directoryText(const QString &directory);
+
+/// Whether `path` is `directory` or lies somewhere in it, links resolved.
+bool liesWithin(const QString &path, const QString &directory);
+
+/// The data directory of the last tournament opened, from the pointer file in the program's own directory.
+std::optional<QString> loadDataDirectory(const QString &home);
+WriteResult saveDataDirectory(const QString &home, const QString &dataDirectory, Disk &disk);
+
+} // namespace tornivo

@@ -1,0 +1,24 @@
+#include "store/file_result.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+namespace tornivo {
+
+FileError FileError::fromErrno(const QString &path, int errorNumber)
+{
+    Kind kind = Kind::Failed;
+    if (errorNumber == ENOENT || errorNumber == ENOTDIR)
+        kind = Kind::Missing;
+    else if (errorNumber == EACCES || errorNumber == EPERM)
+        kind = Kind::Locked;
+    return {kind, QDir::toNativeSeparators(path) + ": " + qt_error_string(errorNumber)};
+}
+
+FileError FileError::malformed(const QString &path)
+{
+    return {Kind::Malformed, QDir::toNativeSeparators(path) + ": Wrong file format"};
+}
+
+} // namespace tornivo

@@ -1,0 +1,178 @@
+#include "store/round_files.h"
+
+#include "store/record_writer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tornivo {
+
+namespace {
+
+/// Both result columns hold this for a match that ended 0-0, since zeros mean that it is outstanding.
+constexpr int zeroZeroResult = 99;
+constexpr int mostDrawnDuels = 3;
+constexpr double mostRoundPoints = 999;
+
+enum Column { TableNumber, PlayerA, PlayerB, ResultA, ResultB, DrawnDuels, ColumnCount };
+using TableColumns = std::array<int, ColumnCount>;
+
+TableColumns columnsOf(const Match &match)
+{
+    MatchResult result = match.result.value_or(MatchResult());
+    if (match.result && result.a == 0 && result.b == 0)
+        result.a = result.b = zeroZeroResult;
+    return {match.table, match.playerA, match.playerB, result.a, result.b, result.drawnDuels};
+}
+
+Match matchOf(const TableColumns &columns)
+{
+    Match match{columns[TableNumber], columns[PlayerA], columns[PlayerB]};
+    const MatchResult result{columns[ResultA], columns[ResultB], columns[DrawnDuels]};
+    if (result.a == zeroZeroResult && result.b == zeroZeroResult)
+        match.result = MatchResult{0, 0, result.drawnDuels};
+    else if (result != MatchResult())
+        match.result = result;
+    return match;
+}
+
+bool isSound(const Round &round, int playerCount)
+{
+    std::vector<bool> seated(playerCount + 1);
+    for (const Match &match : round.matches) {
+        for (const int player : {match.playerA, match.playerB}) {
+            if (player < 1 || player > playerCount || seated[player])
+                return false;
+            seated[player] = true;
+        }
+        const MatchResult result = match.result.value_or(MatchResult());
+        if (std::max(result.a, result.b) >= zeroZeroResult || result.drawnDuels > mostDrawnDuels)
+            return false;
+    }
+    return true;
+}
+
+/// Anything else after the last value means that the players file has lost some of its players.
+bool onlyZerosAreLeft(RecordReader &reader)
+{
+    while (!reader.atEnd()) {
+        if (reader.number() != 0.0)
+            return false;
+    }
+    return true;
+}
+
+bool readTable(RecordReader &reader, int table, std::vector<Round> &rounds)
+{
+    std::vector<TableColumns> byRound(rounds.size());
+    for (int column = 0; column < ColumnCount; ++column) {
+        for (TableColumns &columns : byRound) {
+            const std::optional<int> value = reader.integer(0, capacity);
+            if (!value)
+                return false;
+            columns[column] = *value;
+        }
+    }
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        if (byRound[i][TableNumber] == table)
+            rounds[i].matches.push_back(matchOf(byRound[i]));
+        else if (byRound[i][TableNumber] != 0)
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::vector<Round>> parseMatchProgram(RecordReader &reader, RoundFileShape shape)
+{
+    std::vector<Round> rounds(shape.maxRounds);
+    for (int table = 1; table <= shape.playerCount / 2; ++table) {
+        if (!readTable(reader, table, rounds))
+            return std::nullopt;
+    }
+    const auto isUndrawn = [](const Round &round) { return !round.matchAt(1); };
+    rounds.erase(std::ranges::find_if(rounds, isUndrawn), rounds.end());
+
+    for (const Round &round : rounds) {
+        if (!isSound(round, shape.playerCount) || (&round != &rounds.back() && !round.isComplete()))
+            return std::nullopt;
+    }
+    return onlyZerosAreLeft(reader) ? std::optional(std::move(rounds)) : std::nullopt;
+}
+
+bool readPlayerSchedule(RecordReader &reader, int player, RoundFileShape shape, std::vector<Round> &rounds)
+{
+    std::vector<ScheduleEntry> entries(shape.maxRounds);
+    for (ScheduleEntry &entry : entries) {
+        entry.opponent = reader.integer().value_or(-1);
+        if (entry.opponent < 0 || entry.opponent == player
+            || (entry.opponent > shape.playerCount && !entry.isBye()))
+            return false;
+    }
+    for (ScheduleEntry &entry : entries) {
+        entry.roundPoints = reader.number().value_or(-1);
+        if (entry.roundPoints < 0 || entry.roundPoints > mostRoundPoints)
+            return false;
+    }
+    for (size_t i = 0; i < std::min(rounds.size(), entries.size()); ++i)
+        rounds[i].setSchedule(player, entries[i]);
+    return true;
+}
+
+} // namespace
+
+QByteArray matchProgramBytes(const std::vector<Round> &rounds, RoundFileShape shape)
+{
+    std::vector<std::vector<TableColumns>> tables(shape.playerCount / 2,
+                                                  std::vector<TableColumns>(shape.maxRounds));
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        for (const Match &match : rounds[i].matches)
+            tables.at(match.table - 1).at(i) = columnsOf(match);
+    }
+
+    RecordWriter writer;
+    for (const std::vector<TableColumns> &byRound : tables) {
+        for (int column = 0; column < ColumnCount; ++column) {
+            for (const TableColumns &columns : byRound)
+                writer.field(columns[column]);
+            writer.endRecord();
+        }
+    }
+    return writer.bytes();
+}
+
+QByteArray scheduleBytes(const std::vector<Round> &rounds, RoundFileShape shape)
+{
+    RecordWriter writer;
+    std::vector<ScheduleEntry> entries(shape.maxRounds);
+    for (int player = 1; player <= shape.playerCount; ++player) {
+        for (size_t i = 0; i < rounds.size(); ++i)
+            entries.at(i) = rounds[i].schedule(player);
+        for (const ScheduleEntry &entry : entries)
+            writer.field(entry.opponent);
+        writer.endRecord();
+        for (const ScheduleEntry &entry : entries)
+            writer.field(entry.roundPoints);
+        writer.endRecord();
+    }
+    return writer.bytes();
+}
+
+FileResult<std::vector<Round>> loadMatchProgram(const TournamentStore &store, RoundFileShape shape,
+                                                FileKind kind)
+{
+    return store.parse(kind, [=](RecordReader &reader) { return parseMatchProgram(reader, shape); });
+}
+
+FileResult<std::vector<Round>> loadSchedule(const TournamentStore &store, RoundFileShape shape,
+                                            std::vector<Round> rounds)
+{
+    return store.parse(FileKind::Schedule, [&](RecordReader &reader) -> std::optional<std::vector<Round>> {
+        for (int player = 1; player <= shape.playerCount; ++player) {
+            if (!readPlayerSchedule(reader, player, shape, rounds))
+                return std::nullopt;
+        }
+        return onlyZerosAreLeft(reader) ? std::optional(std::move(rounds)) : std::nullopt;
+    });
+}
+
+} // namespace tornivo

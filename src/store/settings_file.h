@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/tournament.h"
+#include "store/tournament_store.h"
+
+namespace tornivo {
+
+/// The settings, and the two counts of players that their file repeats.
+struct SettingsFile {
+    TournamentSettings settings;
+    int deletedCount = 0;
+    int droppedCount = 0;
+
+    static SettingsFile of(const Tournament &tournament);
+    QByteArray bytes() const;
+};
+
+/// A line that is missing or unreadable leaves its member as in a new TournamentSettings. The file is
+/// malformed if the values cannot be a tournament's.
+FileResult<SettingsFile> loadSettings(const TournamentStore &store);
+
+/// The first line alone; empty if it cannot be read.
+QString loadTournamentName(const TournamentStore &store);
+
+} // namespace tornivo

@@ -1,0 +1,188 @@
+#include "store/tournament_store.h"
+
+#include "store/record_writer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+// A commit first writes each new file under a hidden name. Then it writes a journal that names them: that
+// is the point of no return. Then it renames them into place and removes the journal. Whoever finds a
+// journal does the renamings that are left; staged files without a journal mean nothing.
+
+namespace tornivo {
+
+bool isWellFormedCode(const QString &code)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern("[A-Za-z0-9]{4}"));
+    return pattern.match(code).hasMatch();
+}
+
+TournamentStore::TournamentStore(QString directory, QString code, Disk &disk)
+    : m_directory(std::move(directory)), m_code(std::move(code).toUpper()), m_disk(&disk)
+{
+}
+
+QString TournamentStore::fileName(FileKind kind) const
+{
+    switch (kind) {
+    case FileKind::RoundState: return m_code + "rund.dat";
+    case FileKind::Settings: return m_code + "fast.dat";
+    case FileKind::Players: return m_code + "delt.dat";
+    case FileKind::PreRegistrations: return m_code + "delt.pre";
+    case FileKind::MatchProgram: return m_code + "kamp.dat";
+    case FileKind::Schedule: return m_code + "skem.dat";
+    case FileKind::PreviousMatchProgram: return m_code + "kold.dat";
+    case FileKind::PreviousByes: return m_code + "bold.dat";
+    case FileKind::CutLog: return m_code + "qual.dat";
+    case FileKind::Playoff: return m_code + "elim.dat";
+    case FileKind::Snapshot: return m_code + "slut.dat";
+    case FileKind::DoubleTotals: return m_code + "dtot.dat";
+    case FileKind::Ranking: return "RKVR" + m_code + ".dat";
+    case FileKind::PlayoffSeeding: return "kvrsepo.dat";
+    case FileKind::RestoreWork: return "kvrwork";
+    }
+    Q_UNREACHABLE();
+}
+
+QString TournamentStore::path(FileKind kind) const
+{
+    return findFile(m_directory, fileName(kind));
+}
+
+bool TournamentStore::exists(FileKind kind) const
+{
+    return QFileInfo::exists(path(kind));
+}
+
+FileResult<QByteArray> TournamentStore::read(FileKind kind) const
+{
+    return readFile(path(kind));
+}
+
+FileChange TournamentStore::replacement(FileKind kind, QByteArray contents) const
+{
+    return {fileName(kind), std::move(contents)};
+}
+
+FileChange TournamentStore::removal(FileKind kind) const
+{
+    return {fileName(kind), std::nullopt};
+}
+
+QString TournamentStore::pathOf(const QString &name) const
+{
+    return QDir(m_directory).filePath(name);
+}
+
+QString TournamentStore::stagedPath(const QString &name) const
+{
+    return pathOf('.' + m_code + '-' + name + ".new");
+}
+
+QString TournamentStore::journalPath() const
+{
+    return pathOf('.' + m_code + ".journal");
+}
+
+FileChanges TournamentStore::effective(const FileChanges &changes) const
+{
+    FileChanges needed;
+    for (const FileChange &change : changes) {
+        const QFileInfo present(findFile(m_directory, change.name));
+        if (change.contents) {
+            if (readFile(present.filePath()).ifRead() == change.contents)
+                continue;
+            needed.push_back(change);
+        }
+        // A file spelt in another case gives way to the proper spelling.
+        if (present.exists() && (!change.contents || present.fileName() != change.name))
+            needed.push_back({present.fileName(), std::nullopt});
+    }
+    return needed;
+}
+
+WriteResult TournamentStore::stage(const FileChanges &changes) const
+{
+    for (const FileChange &change : changes) {
+        if (WriteResult replaceable = checkReplaceable(pathOf(change.name)); !replaceable)
+            return replaceable;
+        if (!change.contents)
+            continue;
+        if (const WriteResult written = m_disk->replace(stagedPath(change.name), *change.contents);
+            !written) {
+            FileError error = written.error();
+            error.description.replace(stagedPath(change.name), pathOf(change.name));
+            return error;
+        }
+    }
+    return {};
+}
+
+WriteResult TournamentStore::writeJournal(const FileChanges &changes) const
+{
+    RecordWriter journal;
+    for (const FileChange &change : changes)
+        journal.record(change.name, change.contents.has_value());
+    WriteResult written = m_disk->replace(journalPath(), journal.bytes());
+    m_disk->syncDirectory(m_directory);
+    return written;
+}
+
+WriteResult TournamentStore::apply(const QString &name, bool replace) const
+{
+    if (!replace)
+        return m_disk->remove(pathOf(name));
+    return QFileInfo::exists(stagedPath(name)) ? m_disk->rename(stagedPath(name), pathOf(name))
+                                               : WriteResult();
+}
+
+void TournamentStore::discardStaged(const FileChanges &changes) const
+{
+    for (const FileChange &change : changes)
+        std::ignore = m_disk->remove(stagedPath(change.name));
+}
+
+WriteResult TournamentStore::commit(const FileChanges &changes) const
+{
+    if (WriteResult recovered = recover(); !recovered)
+        return recovered;
+    const FileChanges needed = effective(changes);
+    if (needed.empty())
+        return {};
+
+    WriteResult result = stage(needed);
+    if (result && needed.size() == 1) {
+        result = apply(needed.front().name, needed.front().contents.has_value());
+        m_disk->syncDirectory(m_directory);
+    } else if (result) {
+        result = writeJournal(needed);
+    }
+    if (!result) {
+        discardStaged(needed);
+        return result;
+    }
+    return recover();
+}
+
+WriteResult TournamentStore::recover() const
+{
+    const FileResult<QByteArray> journal = readFile(journalPath());
+    if (!journal)
+        return journal.error().isMissing() ? WriteResult() : journal.error();
+
+    for (RecordReader reader(*journal); !reader.atEnd();) {
+        const std::optional<QString> name = reader.text();
+        const std::optional<int> replace = reader.integer(0, 1);
+        if (!name || !replace || name->contains('/'))
+            return FileError::malformed(journalPath());
+        if (WriteResult applied = apply(*name, *replace == 1); !applied)
+            return applied;
+    }
+    m_disk->syncDirectory(m_directory);
+    WriteResult removed = m_disk->remove(journalPath());
+    m_disk->syncDirectory(m_directory);
+    return removed;
+}
+
+} // namespace tornivo

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "store/disk.h"
+#include "store/file_result.h"
+#include "store/record_reader.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace tornivo {
+
+enum class FileKind {
+    RoundState,
+    Settings,
+    Players,
+    PreRegistrations,
+    MatchProgram,
+    Schedule,
+    PreviousMatchProgram,
+    PreviousByes,
+    CutLog,
+    Playoff,
+    Snapshot,
+    DoubleTotals,
+    Ranking,
+    PlayoffSeeding, ///< One for the whole directory.
+    RestoreWork,    ///< One for the whole directory.
+};
+
+/// Four letters or digits: safe as the start of a file name.
+bool isWellFormedCode(const QString &code);
+
+/// New contents for a file of the data directory, or none to remove it.
+struct FileChange {
+    QString name;
+    std::optional<QByteArray> contents;
+};
+using FileChanges = std::vector<FileChange>;
+
+/// The files of one tournament in its data directory.
+class TournamentStore {
+public:
+    TournamentStore(QString directory, QString code, Disk &disk = Disk::real());
+
+    const QString &directory() const { return m_directory; }
+    const QString &code() const { return m_code; }
+    Disk &disk() const { return *m_disk; }
+    /// The files of another tournament in the same directory.
+    TournamentStore sibling(const QString &code) const { return {m_directory, code, *m_disk}; }
+
+    QString fileName(FileKind kind) const;
+    QString path(FileKind kind) const;
+    bool exists(FileKind kind) const;
+    FileResult<QByteArray> read(FileKind kind) const;
+
+    /// Reads a file through `parser`, which takes a RecordReader and gives nothing if it is malformed.
+    template<typename Parser>
+    auto parse(FileKind kind, Parser parser) const
+        -> FileResult<typename std::invoke_result_t<Parser, RecordReader &>::value_type>
+    {
+        const FileResult<QByteArray> bytes = read(kind);
+        if (!bytes)
+            return bytes.error();
+        RecordReader reader(*bytes);
+        if (auto value = parser(reader))
+            return std::move(*value);
+        return FileError::malformed(path(kind));
+    }
+
+    FileChange replacement(FileKind kind, QByteArray contents) const;
+    FileChange removal(FileKind kind) const;
+
+    /// Makes all the changes or none, even if the program is killed meanwhile. A file that already has its
+    /// new contents is left untouched.
+    WriteResult commit(const FileChanges &changes) const;
+
+    /// Finishes a commit that was cut short after its point of no return. Call it before reading.
+    WriteResult recover() const;
+
+private:
+    FileChanges effective(const FileChanges &changes) const;
+    WriteResult stage(const FileChanges &changes) const;
+    WriteResult writeJournal(const FileChanges &changes) const;
+    WriteResult apply(const QString &name, bool replace) const;
+    void discardStaged(const FileChanges &changes) const;
+    QString pathOf(const QString &name) const;
+    QString stagedPath(const QString &name) const;
+    QString journalPath() const;
+
+    QString m_directory;
+    QString m_code;
+    Disk *m_disk;
+};
+
+} // namespace tornivo

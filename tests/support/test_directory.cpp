@@ -1,0 +1,92 @@
+#include "support/test_directory.h"
+
+#include "setup/opening.h"
+#include "support/scripted_prompter.h"
+
+#include <QDir>
+
+#include <cerrno>
+
+namespace tornivo {
+
+QDateTime testTime()
+{
+    return {QDate(2026, 3, 14), QTime(15, 9, 26)};
+}
+
+WriteResult TestDisk::step(const QString &path)
+{
+    if (stepsLeft == 0)
+        return FileError::fromErrno(path, ENOSPC);
+    if (stepsLeft)
+        --*stepsLeft;
+    return {};
+}
+
+WriteResult TestDisk::replace(const QString &path, const QByteArray &contents)
+{
+    const WriteResult allowed = step(path);
+    return allowed ? Disk::replace(path, contents) : allowed;
+}
+
+WriteResult TestDisk::rename(const QString &from, const QString &to)
+{
+    const WriteResult allowed = step(to);
+    return allowed ? Disk::rename(from, to) : allowed;
+}
+
+WriteResult TestDisk::remove(const QString &path)
+{
+    const WriteResult allowed = step(path);
+    return allowed ? Disk::remove(path) : allowed;
+}
+
+bool TestDirectory::exists(const QString &name) const
+{
+    return QFile::exists(path(name));
+}
+
+QByteArray TestDirectory::read(const QString &name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void TestDirectory::write(const QString &name, const QByteArray &contents) const
+{
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+std::map<QString, QByteArray> TestDirectory::files() const
+{
+    std::map<QString, QByteArray> contents;
+    for (const QString &name : QDir(path()).entryList(QDir::Files))
+        contents[name] = read(name);
+    return contents;
+}
+
+void TestDirectory::put(const Tournament &tournament) const
+{
+    TestDisk sound;
+    const Texts texts;
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(Session(tournament, {path(), tournament.code, sound}, texts, prompter, testTime).save());
+}
+
+std::optional<Tournament> TestDirectory::reopen(const QString &code) const
+{
+    TestDisk sound;
+    const TournamentStore files(path(), code, sound);
+    const Texts texts;
+    ScriptedPrompter prompter;
+    const std::optional<RoundState> state = recogniseTournament(files, texts, prompter);
+    if (!state)
+        return std::nullopt;
+    const OpenOutcome outcome = openTournament(files, *state, texts, prompter, testTime, [](Language) {});
+    const auto *session = std::get_if<std::unique_ptr<Session>>(&outcome);
+    return session ? std::optional((*session)->tournament()) : std::nullopt;
+}
+
+} // namespace tornivo

@@ -1,0 +1,105 @@
+#include "ui/kit/grid_window.h"
+#include "ui/tournament/status_window.h"
+#include "ui/window_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QTest>
+
+namespace tornivo {
+
+namespace {
+
+class SampleWindow : public ChildWindow {
+public:
+    static constexpr WindowId id = WindowId::Staff;
+
+    explicit SampleWindow(Desk &desk) : ChildWindow(desk, id, "Sample", {{200, 100}})
+    {
+        QPushButton *enter = makeButton("enter", "&Enter", [this] { ++entries; });
+        list->setLines({"one", "two", "three"});
+        setContent(column({box, list, enter}));
+        setDefaultButton(enter);
+    }
+
+    void activated() override
+    {
+        ++activations;
+        box->setFocus();
+    }
+
+    QLineEdit *box = makeBox("box", 10);
+    LineList *list = new LineList("list", LineList::ExtendedSelection);
+    int activations = 0;
+    int entries = 0;
+};
+
+using WindowKit = WindowTest;
+
+TEST_F(WindowKit, EnterAndTheAccessKeyPressTheButton)
+{
+    const auto *window = desk().show<SampleWindow>();
+    type("Søren\n");
+    press(Qt::Key_E, Qt::AltModifier); // Also the Edit menu's.
+    type("\t\n");
+    EXPECT_EQ(window->entries, 3);
+    EXPECT_EQ(textOf("box"), "Søren");
+    EXPECT_EQ(focused(), "list");
+}
+
+TEST_F(WindowKit, OnlyComingFromAnotherWindowActivates)
+{
+    open(TournamentBuilder(4));
+    desk().workspace().hideWindow(WindowId::Status);
+    const auto *window = desk().show<SampleWindow>();
+    type("\t");
+
+    QDialog box(&mainWindow);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.close();
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    refreshStatus(desk());
+    EXPECT_TRUE(isShown(WindowId::Status));
+    EXPECT_EQ(window->activations, 1);
+    EXPECT_EQ(focused(), "list");
+
+    switchTo(WindowId::Status);
+    switchTo(SampleWindow::id);
+    EXPECT_EQ(window->activations, 2);
+    EXPECT_EQ(focused(), "box");
+
+    showTable(desk(), WindowId::PlayerList, {200, 200}, {});
+    currentWindow()->close();
+    EXPECT_EQ(window->activations, 3);
+    EXPECT_EQ(focused(), "box");
+}
+
+TEST_F(WindowKit, CopiesFromListsAndGridsAlone)
+{
+    desk().workspace().closeAll();
+    choose(MenuItem::CopyToClipboard);
+    auto *window = desk().show<SampleWindow>();
+    choose(MenuItem::CopyToClipboard);
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::CopyFailed], texts()[Msg::CopyNotSupported]));
+
+    window->list->setFocus();
+    window->list->selectStartingWith("T");
+    choose(MenuItem::CopyToClipboard);
+    EXPECT_EQ(QApplication::clipboard()->text(), "\r\ntwo\r\nthree");
+
+    showTable(desk(), WindowId::PlayerList, {200, 200},
+              {"Title",
+               {4, Align::Left},
+               {{"No", "A", "B", "C"}},
+               {{{"1", "a1", "b1", "c1"}}, {{"2", "a2", "b2", "c2"}}, {{"3", "a3", "b3", "c3"}}},
+               CellRange{1, 1, 2, 3}});
+    choose(MenuItem::CopyToClipboard);
+    EXPECT_EQ(QApplication::clipboard()->text(), "No B C\r\n1 b1 c1\r\n\r\n2 b2 c2\r\n");
+}
+
+} // namespace
+
+} // namespace tornivo

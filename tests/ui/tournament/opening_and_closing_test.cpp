@@ -1,0 +1,113 @@
+#include "ui/window_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTest>
+
+namespace tornivo {
+
+namespace {
+
+using OpeningAndClosing = WindowTest;
+
+TEST_F(OpeningAndClosing, ListsOpensAndLeavesTheFilesAsTheyWere)
+{
+    EXPECT_THAT(control<LineList>("tournaments")->lines(), ElementsAre("No files"));
+    directory.put(TournamentBuilder(5).play(1).round({{1, 2, {{2, 0}}}, {3, 4}}, {5}));
+    QFile::rename(directory.path("K417fast.dat"), directory.path("k417FAST.DAT"));
+    auto files = directory.files();
+    choose(MenuItem::English);
+    EXPECT_THAT(control<LineList>("tournaments")->lines(), ElementsAre("K417 Spring Open"));
+
+    type("\n");
+    EXPECT_FALSE(isShown(WindowId::Selection));
+    EXPECT_THAT(textOf("lines"), HasText(" Current round            2\n Latest  round completed  1\n"
+                                         " Results not entered      1\n"));
+
+    dialogs.answers = {Answer::Cancel, Answer::Yes};
+    choose(MenuItem::Exit);
+    EXPECT_TRUE(isShown(WindowId::Status));
+    choose(MenuItem::Exit);
+    EXPECT_TRUE(isShown(WindowId::Selection));
+    EXPECT_FALSE(isShown(WindowId::Status));
+    files["kvrdir"] = '"' + directory.path().toUtf8() + "/\"\r\n";
+    EXPECT_EQ(directory.files(), files);
+}
+
+TEST_F(OpeningAndClosing, GoesOnWhenThePointerFileCannotBeWritten)
+{
+    directory.put(TournamentBuilder(4));
+    QDir(directory.path()).mkdir("kvrdir");
+    choose(MenuItem::English);
+    doubleClickRow("tournaments", 0);
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Drive error"));
+    EXPECT_TRUE(isShown(WindowId::Status));
+}
+
+TEST_F(OpeningAndClosing, ADoubleClickBringsTheSelectionBackAfterARefusal)
+{
+    directory.put(TournamentBuilder(4).play(1));
+    directory.write("K417kamp.dat", "1,x");
+    choose(MenuItem::English);
+    type("\n");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Match file not found or wrong format"));
+    EXPECT_EQ(desk().session(), nullptr);
+
+    QTest::mouseDClick(desk().workspace().viewport(), Qt::LeftButton);
+    EXPECT_TRUE(isShown(WindowId::Selection));
+}
+
+TEST_F(OpeningAndClosing, UnsavedDataIsGivenUpOnlyOnRequest)
+{
+    open(TournamentBuilder(4));
+    tournament().player(1).name = "Renamed";
+    directory.disk.stepsLeft = 0;
+    dialogs.answers = {Answer::No, Answer::No};
+    choose(MenuItem::Exit);
+    EXPECT_THAT(dialogs.takeTexts(),
+                ElementsAre("Open another tournament?", HasText("No space left"), "Do you want to exit ?"));
+    EXPECT_TRUE(mainWindow.isVisible());
+
+    directory.disk.stepsLeft.reset();
+    EXPECT_TRUE(mainWindow.close());
+    EXPECT_EQ(directory.reopen()->player(1).name, "Renamed");
+}
+
+TEST_F(OpeningAndClosing, MenusFollowTheTournament)
+{
+    EXPECT_EQ(action(MenuItem::PrintProgressReport)->text(), "Progress Report");
+    open(TournamentBuilder(4, Scoring::Points).play(1));
+    EXPECT_EQ(action(MenuItem::PrintProgressReport)->text(), "Tournament Progress Report");
+    const auto conditional = {MenuItem::ChangeTiebreakers, MenuItem::EditStaff, MenuItem::SaveRankingFile,
+                              MenuItem::ViewStandingsBeforeCut, MenuItem::RestoreMatchProgram};
+    for (const MenuItem item : conditional)
+        EXPECT_FALSE(action(item)->isEnabled()) << action(item)->objectName();
+
+    open(TournamentBuilder(4).play(2).round({{1, 2}, {3, 4}}).with([](Tournament &t) {
+        t.settings.sanctioned = t.settings.ratingAdjusting = t.semiDouble = true;
+        t.cutRound = 2;
+    }));
+    for (const MenuItem item : conditional)
+        EXPECT_TRUE(action(item)->isEnabled()) << action(item)->objectName();
+    EXPECT_EQ(action(MenuItem::ViewPlayersByRating)->text(), "Players by Points Carried");
+}
+
+TEST_F(OpeningAndClosing, TheLanguageComesFromTheTournamentAndGoesBackIntoIt)
+{
+    open(TournamentBuilder(4).with([](Tournament &t) { t.settings.language = Language::German; }));
+    EXPECT_EQ(action(MenuItem::PrintMenu)->text(), "&Drucken");
+    EXPECT_FALSE(action(MenuItem::English)->isChecked());
+
+    choose(MenuItem::French);
+    choose(MenuItem::French);
+    EXPECT_TRUE(action(MenuItem::French)->isChecked());
+    EXPECT_EQ(action(MenuItem::FileMenu)->text(), "&Fichier");
+    EXPECT_EQ(currentWindow()->windowTitle(), Texts(Language::French)[Msg::StatusTitle]);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
+    EXPECT_EQ(directory.reopen()->settings.language, Language::French);
+}
+
+} // namespace
+
+} // namespace tornivo
