@@ -1,0 +1,13 @@
+#pragma once
+
+#include "rounds/session.h"
+
+namespace tornivo {
+
+// Conditions that several commands share. Each tells the organiser if it does not hold.
+
+bool requirePlayers(Session &session);
+bool requireSanctioned(Session &session);
+bool requireCompletedRound(Session &session);
+
+} // namespace tornivo
