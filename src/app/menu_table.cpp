@@ -1,6 +1,7 @@
 #include "app/menu_table.h"
 
 #include "ui/kit/clipboard.h"
+#include "ui/reports/match_program_commands.h"
 #include "ui/tournament/tournament_commands.h"
 
 namespace tornivo {
@@ -116,8 +117,8 @@ std::vector<MenuEntry> viewMenu()
         separator(),
         {ViewPreRegistrations, nullptr},
         separator(),
-        {ViewProgramByTable, nullptr, Qt::Key_F4},
-        {ViewProgramByPlayer, nullptr, Qt::Key_F5},
+        {ViewProgramByTable, viewProgramByTable, Qt::Key_F4},
+        {ViewProgramByPlayer, viewProgramByPlayer, Qt::Key_F5},
         separator(),
         {ViewStandings, nullptr, Qt::Key_F6},
         {ViewProvisionalStandings, nullptr},
@@ -166,8 +167,8 @@ std::vector<MenuEntry> printMenu()
         separator(),
         {PrintPreRegistrations, nullptr},
         separator(),
-        {PrintProgramByTable, nullptr, Qt::Key_F8},
-        {PrintProgramByPlayer, nullptr, Qt::Key_F9},
+        {PrintProgramByTable, printProgramByTable, Qt::Key_F8},
+        {PrintProgramByPlayer, printProgramByPlayer, Qt::Key_F9},
         separator(),
         {PrintStandings, nullptr, Qt::Key_F11},
         {PrintStandingsBeforeCut, nullptr, {}, nullptr, cutMade},
