@@ -2,6 +2,8 @@
 
 #include "ui/kit/clipboard.h"
 #include "ui/reports/match_program_commands.h"
+#include "ui/reports/player_list_commands.h"
+#include "ui/reports/result_printout_commands.h"
 #include "ui/tournament/tournament_commands.h"
 
 namespace tornivo {
@@ -111,11 +113,11 @@ std::vector<MenuEntry> editMenu()
 std::vector<MenuEntry> viewMenu()
 {
     return {
-        {ViewMasterList, nullptr},
-        {ViewPlayersByName, nullptr},
-        {ViewPlayersByRating, nullptr, {}, ratingAdjusting},
+        {ViewMasterList, viewMasterList},
+        {ViewPlayersByName, viewPlayersByName},
+        {ViewPlayersByRating, viewPlayersByRating, {}, ratingAdjusting},
         separator(),
-        {ViewPreRegistrations, nullptr},
+        {ViewPreRegistrations, viewPreRegistrations},
         separator(),
         {ViewProgramByTable, viewProgramByTable, Qt::Key_F4},
         {ViewProgramByPlayer, viewProgramByPlayer, Qt::Key_F5},
@@ -128,7 +130,7 @@ std::vector<MenuEntry> viewMenu()
         {ViewQueries, nullptr},
         {ViewTiebreakers, nullptr},
         separator(),
-        {ViewSanctionedMasterList, nullptr, {}, sanctioned},
+        {ViewSanctionedMasterList, viewSanctionedMasterList, {}, sanctioned},
         {ViewSanctionedReport, nullptr, {}, sanctioned},
         separator(),
         {ViewSummary, nullptr},
@@ -160,25 +162,25 @@ std::vector<MenuEntry> performMenu()
 std::vector<MenuEntry> printMenu()
 {
     return {
-        {PrintMasterList, nullptr},
-        {PrintPlayersByName, nullptr},
-        {PrintPlayersByRating, nullptr, {}, ratingAdjusting},
-        {PrintAwardedByes, nullptr},
+        {PrintMasterList, printMasterList},
+        {PrintPlayersByName, printPlayersByName},
+        {PrintPlayersByRating, printPlayersByRating, {}, ratingAdjusting},
+        {PrintAwardedByes, printAwardedByes},
         separator(),
-        {PrintPreRegistrations, nullptr},
+        {PrintPreRegistrations, printPreRegistrations},
         separator(),
         {PrintProgramByTable, printProgramByTable, Qt::Key_F8},
         {PrintProgramByPlayer, printProgramByPlayer, Qt::Key_F9},
         separator(),
-        {PrintStandings, nullptr, Qt::Key_F11},
-        {PrintStandingsBeforeCut, nullptr, {}, nullptr, cutMade},
+        {PrintStandings, printStandings, Qt::Key_F11},
+        {PrintStandingsBeforeCut, printStandingsBeforeCut, {}, nullptr, cutMade},
         {PrintTotalStandings, nullptr, {}, tournament2},
         separator(),
-        {PrintSanctionedMasterList, nullptr, {}, sanctioned},
+        {PrintSanctionedMasterList, printSanctionedMasterList, {}, sanctioned},
         {PrintSanctionedReport, nullptr, {}, sanctioned},
         separator(),
         {PrintCertificate, nullptr},
-        {PrintProgressReport, nullptr},
+        {PrintProgressReport, printProgressReport},
         {PrintSummary, nullptr},
     };
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "reports/printout.h"
+#include "rounds/standings.h"
+
+namespace tornivo {
+
+/// Tells why not, if no round is completed.
+bool mayPrintStandings(Session &session);
+
+/// Final standings have their tiebreakers; until then the organiser is asked.
+bool askToPrintTiebreakers(Session &session);
+
+/// The current standings or those before the cut. A point system prints the same with or without tiebreakers.
+Printout standingsPrintout(const ReportContext &context, StandingsScope scope, bool withTiebreakers);
+
+} // namespace tornivo
