@@ -1,5 +1,6 @@
 #include "app/menu_table.h"
 
+#include "ui/help/help_window.h"
 #include "ui/kit/clipboard.h"
 #include "ui/reports/match_program_commands.h"
 #include "ui/reports/player_list_commands.h"
@@ -185,39 +186,44 @@ std::vector<MenuEntry> printMenu()
     };
 }
 
+MenuEntry chapter(MenuItem item, int number)
+{
+    return {item, [=](Desk &desk) { showReadMe(desk, number); }};
+}
+
 std::vector<MenuEntry> readMeMenu()
 {
     return {
-        {ReadIntroduction},
-        {ReadOrganization},
+        chapter(ReadIntroduction, 1),
+        chapter(ReadOrganization, 2),
         separator(),
-        {ReadSwissAlgorithms},
-        {ReadPoints},
-        {ReadBreakingTies},
+        chapter(ReadSwissAlgorithms, 3),
+        chapter(ReadPoints, 4),
+        chapter(ReadBreakingTies, 5),
         separator(),
-        {ReadCreation},
-        {ReadSetup},
+        chapter(ReadCreation, 6),
+        chapter(ReadSetup, 7),
         separator(),
-        {ReadPlayersByKeyboard},
-        {ReadPlayersByFile},
-        {ReadChangingPlayers},
+        chapter(ReadPlayersByKeyboard, 8),
+        chapter(ReadPlayersByFile, 9),
+        chapter(ReadChangingPlayers, 10),
         separator(),
-        {ReadMatchResults},
+        chapter(ReadMatchResults, 11),
         separator(),
-        {ReadPlayoff},
+        chapter(ReadPlayoff, 12),
         separator(),
-        {ReadSanctionedReporting},
-        {ReadRankingOutput},
+        chapter(ReadSanctionedReporting, 13),
+        chapter(ReadRankingOutput, 14),
         separator(),
-        {ReadTotalStandings},
+        chapter(ReadTotalStandings, 15),
         separator(),
-        {ReadQueries},
+        chapter(ReadQueries, 16),
         separator(),
-        {ReadPrinting},
-        {ReadSpecialFeatures},
-        {ReadClipboard},
+        chapter(ReadPrinting, 17),
+        chapter(ReadSpecialFeatures, 18),
+        chapter(ReadClipboard, 19),
         separator(),
-        {ReadProgramDesign},
+        chapter(ReadProgramDesign, 20),
     };
 }
 
@@ -226,10 +232,14 @@ std::vector<MenuEntry> readMeMenu()
 std::vector<MenuEntry> menuTable()
 {
     return {
-        menu(FileMenu, fileMenu()),          menu(EditMenu, editMenu()),
-        menu(ViewMenu, viewMenu()),          menu(PerformMenu, performMenu()),
-        menu(PrintMenu, printMenu()),        menu(ReadMeMenu, readMeMenu()),
-        menu(HintsMenu, {{Hints, nullptr}}), menu(AboutMenu, {{Author, nullptr}}),
+        menu(FileMenu, fileMenu()),
+        menu(EditMenu, editMenu()),
+        menu(ViewMenu, viewMenu()),
+        menu(PerformMenu, performMenu()),
+        menu(PrintMenu, printMenu()),
+        menu(ReadMeMenu, readMeMenu()),
+        menu(HintsMenu, {{Hints, showHints}}),
+        menu(AboutMenu, {{Author, showAuthor}}),
     };
 }
 
