@@ -1,6 +1,7 @@
 #include "reports/player_lists.h"
 
 #include "reports/roster.h"
+#include "rounds/conditions.h"
 #include "texts/fields.h"
 #include "texts/name_order.h"
 
@@ -101,20 +102,9 @@ void addSectionHeading(PrintoutBuilder &printout, const QString &heading)
 
 } // namespace
 
-bool mayListPlayers(Session &session)
-{
-    if (session.tournament().playerCount() > 0)
-        return true;
-    session.prompter().tell(session.texts()[Msg::NoPlayersEnrolled]);
-    return false;
-}
-
 bool mayListSanctionedPlayers(Session &session)
 {
-    if (session.tournament().settings.sanctioned)
-        return mayListPlayers(session);
-    session.prompter().tell(session.texts()[Msg::NotSanctioned]);
-    return false;
+    return requireSanctioned(session) && requirePlayers(session);
 }
 
 bool mayListPreRegistrations(Session &session)

@@ -7,7 +7,6 @@ namespace tornivo {
 
 // The conditions of the lists. Each tells why it refuses.
 
-bool mayListPlayers(Session &session);
 bool mayListSanctionedPlayers(Session &session);
 bool mayListPreRegistrations(Session &session);
 bool mayListAwardedByes(Session &session);

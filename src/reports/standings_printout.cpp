@@ -97,14 +97,6 @@ QString pointsFields(const Tournament &tournament, const Standing &standing)
 
 } // namespace
 
-bool mayPrintStandings(Session &session)
-{
-    if (session.tournament().completedRound() > 0)
-        return true;
-    session.prompter().tell(session.texts()[Msg::NoRoundsCompleted]);
-    return false;
-}
-
 bool askToPrintTiebreakers(Session &session)
 {
     return session.tournament().isOver()

@@ -5,9 +5,6 @@
 
 namespace tornivo {
 
-/// Tells why not, if no round is completed.
-bool mayPrintStandings(Session &session);
-
 /// Final standings have their tiebreakers; until then the organiser is asked.
 bool askToPrintTiebreakers(Session &session);
 

@@ -1,6 +1,7 @@
 #include "ui/reports/player_list_commands.h"
 
 #include "reports/player_lists.h"
+#include "rounds/conditions.h"
 #include "ui/kit/desk.h"
 #include "ui/kit/grid_window.h"
 
@@ -27,17 +28,17 @@ void printList(Desk &desk, Condition mayList, Printout (*list)(const ReportConte
 
 void viewMasterList(Desk &desk)
 {
-    showList(desk, mayListPlayers, masterList);
+    showList(desk, requirePlayers, masterList);
 }
 
 void viewPlayersByName(Desk &desk)
 {
-    showList(desk, mayListPlayers, playerListByName);
+    showList(desk, requirePlayers, playerListByName);
 }
 
 void viewPlayersByRating(Desk &desk)
 {
-    showList(desk, mayListPlayers, playerListByRating);
+    showList(desk, requirePlayers, playerListByRating);
 }
 
 void viewPreRegistrations(Desk &desk)
@@ -53,17 +54,17 @@ void viewSanctionedMasterList(Desk &desk)
 
 void printMasterList(Desk &desk)
 {
-    printList(desk, mayListPlayers, masterListPrintout);
+    printList(desk, requirePlayers, masterListPrintout);
 }
 
 void printPlayersByName(Desk &desk)
 {
-    printList(desk, mayListPlayers, playerListByNamePrintout);
+    printList(desk, requirePlayers, playerListByNamePrintout);
 }
 
 void printPlayersByRating(Desk &desk)
 {
-    printList(desk, mayListPlayers, playerListByRatingPrintout);
+    printList(desk, requirePlayers, playerListByRatingPrintout);
 }
 
 void printAwardedByes(Desk &desk)

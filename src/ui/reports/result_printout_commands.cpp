@@ -2,6 +2,7 @@
 
 #include "reports/progress_report.h"
 #include "reports/standings_printout.h"
+#include "rounds/conditions.h"
 #include "ui/kit/desk.h"
 
 namespace tornivo {
@@ -11,7 +12,7 @@ namespace {
 void printStandingsOf(Desk &desk, StandingsScope scope)
 {
     Session *session = desk.requireSession(Msg::NoRoundsCompleted);
-    if (!session || !mayPrintStandings(*session))
+    if (!session || !requireCompletedRound(*session))
         return;
     desk.print([&] {
         const bool withTiebreakers = askToPrintTiebreakers(*session);
