@@ -50,11 +50,6 @@ private:
     int m_handle;
 };
 
-FileError errorOf(const QFileDevice &file)
-{
-    return {FileError::Kind::Failed, QDir::toNativeSeparators(file.fileName()) + ": " + file.errorString()};
-}
-
 } // namespace
 
 QString findFile(const QString &directory, const QString &name)
@@ -106,12 +101,11 @@ WriteResult Disk::replace(const QString &path, const QByteArray &contents)
 
     // QSaveFile::commit() overlooks a failure to flush or to sync, which is how a full disk shows.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size() || !file.flush())
-        return errorOf(file);
-    if (::fsync(file.handle()) != 0 && errno != EINVAL)
-        return FileError::fromErrno(path, errno);
-    if (!file.commit())
-        return errorOf(file);
+    errno = 0;
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size()
+                         && file.flush() && (::fsync(file.handle()) == 0 || errno == EINVAL) && file.commit();
+    if (!written)
+        return FileError::fromErrno(path, errno != 0 ? errno : EIO);
     return {};
 }
 

@@ -1,0 +1,58 @@
+#include "store/record_reader.h"
+#include "store/record_writer.h"
+#include "support/session_test.h"
+
+namespace tornivo {
+
+namespace {
+
+QStringList textsIn(const QByteArray &bytes)
+{
+    QStringList texts;
+    for (RecordReader reader(bytes); !reader.atEnd();)
+        texts << reader.text().value_or("?");
+    return texts;
+}
+
+TEST(Records, WhatIsWrittenIsReadBack)
+{
+    EXPECT_EQ(RecordWriter().record(-7, 1.0, 0.5, QString("Ann \"Ace\" Lee")).bytes(),
+              "-7,1,0.5,\"Ann \"\"Ace\"\" Lee\"\r\n");
+
+    const QStringList texts{"Søren Ærø", "Lee, Bo", "\"", "a\",\"b", "\"\"x\"", " ", "", "ends\" "};
+    RecordWriter writer;
+    for (const QString &text : texts)
+        writer.field(text);
+    EXPECT_EQ(textsIn(writer.endRecord().bytes()), texts);
+    EXPECT_THAT(textsIn(RecordWriter().record(QString("two\nlines")).bytes()), ElementsAre("two lines"));
+}
+
+TEST(Records, ReadsWhatOtherProgramsWrite)
+{
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {"a,b\rc\nd\r\ne", {"a", "b", "c", "d", "e"}},
+        {"\xEF\xBB\xBF S\xC3\xB8ren , \" x \" \r\n\r\n", {"Søren", " x "}},
+        {"S\xF8ren,\x80\x9C\r\n\x1A", {"Søren", "€œ"}},
+        {"a\r\n\r\n,007", {"a", "", "", "007"}},
+        {"\"Ann \"Ace\" Lee\",1", {"Ann \"Ace\" Lee", "1"}},
+        {"\"open\r\nnext", {"?", "next"}},
+        {QByteArray("a\0b,c", 5), {"?", "c"}},
+    };
+    for (const auto &[bytes, texts] : cases)
+        EXPECT_EQ(textsIn(bytes), texts) << bytes.toStdString();
+}
+
+TEST(Records, AFieldOfTheWrongKindIsPassedOver)
+{
+    RecordReader reader("x,40000,1.5,nan,.5,12");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(reader.integer(), std::nullopt);
+    EXPECT_EQ(reader.number(), std::nullopt);
+    EXPECT_EQ(reader.number(), 0.5);
+    EXPECT_EQ(reader.integer(), 12);
+    EXPECT_EQ(reader.text(), std::nullopt);
+}
+
+} // namespace
+
+} // namespace tornivo
