@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
 {
     const QApplication application(argc, argv);
     QCoreApplication::setApplicationName("tornivo");
+    QGuiApplication::setDesktopFileName("tornivo");
+    QGuiApplication::setWindowIcon(QIcon(":/tornivo.png"));
 
     const QString home = homeDirectory();
     DesktopDialogs dialogs;
