@@ -161,6 +161,12 @@ QRadioButton *makeOption(const QString &name, const QString &caption)
     return makeNamed<QRadioButton>(name, caption);
 }
 
+void fillBox(QLineEdit *box, const QString &text, int maxLength)
+{
+    box->setMaxLength(std::max(maxLength, static_cast<int>(text.size())));
+    box->setText(text);
+}
+
 void focusBox(QLineEdit *box)
 {
     box->setFocus();

@@ -38,6 +38,9 @@ QPushButton *makeButton(const QString &name, const QString &caption, std::functi
 QCheckBox *makeCheckBox(const QString &name, const QString &caption);
 QRadioButton *makeOption(const QString &name, const QString &caption);
 
+/// Shows the text whole, even if it is longer than the `maxLength` characters that may otherwise be typed.
+void fillBox(QLineEdit *box, const QString &text, int maxLength);
+
 /// Puts the focus into the box and selects its text, so that typing replaces it.
 void focusBox(QLineEdit *box);
 
