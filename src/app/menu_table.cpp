@@ -5,6 +5,11 @@
 #include "ui/reports/match_program_commands.h"
 #include "ui/reports/player_list_commands.h"
 #include "ui/reports/result_printout_commands.h"
+#include "ui/setup/creation_window.h"
+#include "ui/setup/setup_commands.h"
+#include "ui/setup/setup_window.h"
+#include "ui/setup/staff_window.h"
+#include "ui/setup/tiebreaker_settings_window.h"
 #include "ui/tournament/tournament_commands.h"
 
 namespace tornivo {
@@ -80,12 +85,12 @@ std::vector<MenuEntry> languageMenu()
 std::vector<MenuEntry> fileMenu()
 {
     return {
-        {TournamentSetup, nullptr},
-        {ChangeTiebreakers, nullptr, {}, pointConversion},
+        {TournamentSetup, showSetup},
+        {ChangeTiebreakers, showTiebreakerSettings, {}, pointConversion},
         separator(),
-        {CreateTournament, nullptr},
+        {CreateTournament, createTournament},
         separator(),
-        {BackUp, nullptr},
+        {BackUp, backUpFiles},
         separator(),
         menu(LanguageMenu, languageMenu()),
         separator(),
@@ -105,7 +110,7 @@ std::vector<MenuEntry> editMenu()
         separator(),
         {EnterPlayoffResults, nullptr},
         separator(),
-        {EditStaff, nullptr, {}, sanctioned},
+        {EditStaff, editStaff, {}, sanctioned},
         separator(),
         {CopyToClipboard, copyToClipboard},
     };
@@ -145,7 +150,7 @@ std::vector<MenuEntry> performMenu()
     return {
         {Draw, nullptr, Qt::Key_F7},
         separator(),
-        {Cut, nullptr},
+        {Cut, performCut},
         {RemixPairs, nullptr},
         {EnterPairing, nullptr},
         {SwapTables, nullptr},

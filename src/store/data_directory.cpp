@@ -4,18 +4,19 @@
 #include "store/settings_file.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace tornivo {
 
 namespace {
 
 constexpr auto pointerFileName = "kvrdir";
+constexpr int codeLength = 4;
 
 } // namespace
 
 DirectoryListing listTournaments(const QString &dataDirectory)
 {
-    constexpr int codeLength = 4;
     const QStringList names = QDir(dataDirectory).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     DirectoryListing listing{.hasFiles = !names.isEmpty()};
     for (const QString &name : names) {
@@ -25,6 +26,22 @@ DirectoryListing listTournaments(const QString &dataDirectory)
         }
     }
     return listing;
+}
+
+QStringList freeCodes(const QString &dataDirectory)
+{
+    QSet<QString> taken;
+    for (const QString &name : QDir(dataDirectory).entryList(QDir::Files, QDir::Unsorted))
+        taken.insert(name.left(codeLength).toUpper());
+
+    QStringList codes;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        for (int number = 100; number <= 999; ++number) {
+            if (const QString code = letter + QString::number(number); !taken.contains(code))
+                codes.append(code);
+        }
+    }
+    return codes;
 }
 
 QString directoryText(const QString &directory)

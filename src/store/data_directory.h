@@ -2,7 +2,7 @@
 
 #include "store/disk.h"
 
-#include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -20,6 +20,9 @@ struct DirectoryListing {
 };
 
 DirectoryListing listTournaments(const QString &dataDirectory);
+
+/// The codes from A100 to Z999 that start the name of no file in the directory.
+QStringList freeCodes(const QString &dataDirectory);
 
 /// The directory's path as it is shown and stored: with a separator at its end.
 QString directoryText(const QString &directory);

@@ -57,8 +57,7 @@ struct LineWriter {
 
 bool isSound(const TournamentSettings &s)
 {
-    constexpr double mostPoints = 99;
-    const auto isPointValue = [](double points) { return points >= 0 && points <= mostPoints; };
+    const auto isPointValue = [](double points) { return points >= 0 && points <= mostPointValue; };
     return s.rounds >= 1 && s.rounds <= s.maxRounds && s.maxRounds <= roundLimit && s.cutSize >= 0
            && s.cutSize <= capacity
            && std::min({s.nextJoeSerial, s.nextTempSerial, s.orderedPairingCount}) >= 0

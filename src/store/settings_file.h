@@ -5,6 +5,9 @@
 
 namespace tornivo {
 
+/// A file with a point value above this is malformed.
+inline constexpr int mostPointValue = 99;
+
 /// The settings, and the two counts of players that their file repeats.
 struct SettingsFile {
     TournamentSettings settings;

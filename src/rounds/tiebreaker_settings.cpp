@@ -1,0 +1,76 @@
+#include "rounds/tiebreaker_settings.h"
+
+#include "store/settings_file.h"
+#include "texts/numbers.h"
+
+#include <algorithm>
+
+namespace tornivo {
+
+namespace {
+
+int pointValue(const QString &typed)
+{
+    return std::clamp(roundToEven(parseNumber(typed).value_or(0)), 0, mostPointValue);
+}
+
+void applyChoice(TournamentSettings &settings, const TiebreakerChoice &choice)
+{
+    settings.tiebreakerMethod = choice.method;
+    if (choice.method != TiebreakerMethod::WinPercentage)
+        return;
+    settings.matchWinVariant = choice.variant;
+    settings.tbDuelWinPoints = pointValue(choice.points.duelWin);
+    settings.tbDuelDrawPoints = pointValue(choice.points.duelDraw);
+    settings.tbMatchWinPoints = pointValue(choice.points.matchWin);
+    settings.tbMatchDrawPoints = pointValue(choice.points.matchDraw);
+}
+
+/// None if the partner's settings cannot be read, which is reported.
+FileChanges partnerChanges(Session &session, const TiebreakerChoice &choice)
+{
+    const TournamentStore partner = session.store().sibling(session.tournament().partnerCode);
+    FileResult<SettingsFile> file = loadSettings(partner);
+    if (!file) {
+        session.prompter().warn(file.error().description);
+        return {};
+    }
+    applyChoice(file->settings, choice);
+    return {partner.replacement(FileKind::Settings, file->bytes())};
+}
+
+} // namespace
+
+TiebreakerPoints TiebreakerPoints::of(const TournamentSettings &settings)
+{
+    return {numberText(settings.tbDuelWinPoints), numberText(settings.tbDuelDrawPoints),
+            numberText(settings.tbMatchWinPoints), numberText(settings.tbMatchDrawPoints)};
+}
+
+TiebreakerPoints TiebreakerPoints::usualFor(const TournamentSettings &settings)
+{
+    if (settings.ukScoring)
+        return {"3", "1", "3", "1"};
+    return {"3", "1", numberText(settings.matchWinPoints), numberText(settings.matchDrawPoints)};
+}
+
+bool mayChangeTiebreakers(Session &session)
+{
+    if (!session.tournament().settings.pointConversion)
+        session.prompter().tell(session.texts()[Msg::NotForPointSystems]);
+    else if (session.tournament().isTournament2)
+        session.prompter().warn(session.texts()[Msg::TiebreakersFixedInTournament2]);
+    else
+        return true;
+    return false;
+}
+
+void changeTiebreakers(Session &session, const TiebreakerChoice &choice)
+{
+    Tournament &tournament = session.tournament();
+    applyChoice(tournament.settings, choice);
+    tournament.ignoreBeforeCut = choice.ignoreBeforeCut && tournament.cutRound > 0;
+    session.save(tournament.isTournament1() ? partnerChanges(session, choice) : FileChanges());
+}
+
+} // namespace tornivo

@@ -1,0 +1,40 @@
+#include "setup/scoring_system.h"
+
+namespace tornivo {
+
+ScoringSystem scoringSystemOf(const TournamentSettings &settings)
+{
+    if (settings.ukScoring)
+        return ScoringSystem::Uk;
+    return settings.pointConversion ? ScoringSystem::Conversion : ScoringSystem::Points;
+}
+
+void setScoringSystem(TournamentSettings &settings, ScoringSystem system)
+{
+    settings.pointConversion = system != ScoringSystem::Points;
+    settings.ukScoring = system == ScoringSystem::Uk;
+    settings.tiebreakerMethod =
+        settings.pointConversion ? TiebreakerMethod::WinPercentage : TiebreakerMethod::SumOfRatios;
+}
+
+void setUsualPoints(TournamentSettings &settings)
+{
+    settings.duelWinPoints = settings.duelUnfinishedPoints = 0;
+    settings.matchWinPoints = settings.matchUnfinishedPoints = 0;
+    settings.duelDrawPoints = settings.matchDrawPoints = 0;
+    switch (scoringSystemOf(settings)) {
+    case ScoringSystem::Points:
+        settings.duelWinPoints = 3;
+        settings.duelDrawPoints = 1;
+        settings.byePoints = 6;
+        break;
+    case ScoringSystem::Conversion:
+        settings.matchWinPoints = 3;
+        settings.matchDrawPoints = 1;
+        settings.byePoints = 3;
+        break;
+    case ScoringSystem::Uk: settings.byePoints = 10; break;
+    }
+}
+
+} // namespace tornivo

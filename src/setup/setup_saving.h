@@ -1,0 +1,29 @@
+#pragma once
+
+#include "setup/setup_form.h"
+
+#include <optional>
+#include <variant>
+
+namespace tornivo {
+
+/// A setup that has passed its checks.
+struct CheckedSetup {
+    TournamentSettings settings;
+    int maxPlayers = 0;
+};
+
+struct SetupRefusal {
+    std::optional<SetupField> field; ///< The box at fault, if one is.
+};
+
+/// Reads the form, with the questions that its changes call for. A value that is not taken may be put right
+/// in the form. The tournament changes only where the organiser confirms the deletion of a round or of
+/// results.
+std::variant<CheckedSetup, SetupRefusal> checkSetup(Session &session, SetupForm &form);
+
+/// Gives the tournament the setup and the byes of its completed rounds their new value, saves, and says so.
+/// If the save fails, the tournament is as it was.
+bool saveSetup(Session &session, const CheckedSetup &setup);
+
+} // namespace tornivo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tornivo {
+
+class Desk;
+
+void showSetup(Desk &desk);
+
+} // namespace tornivo

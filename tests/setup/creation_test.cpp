@@ -1,0 +1,77 @@
+#include "setup/creation.h"
+
+#include "support/session_test.h"
+
+namespace tornivo {
+
+namespace {
+
+class Creating : public SessionTest {
+protected:
+    Tournament planned(const CreationOptions &options, std::deque<QString> inputs)
+    {
+        prompter.inputs = std::move(inputs);
+        return creation.plan(creation.start().value(), options).value();
+    }
+
+    QRandomGenerator random{1};
+    Creation creation{directory.path(), directory.disk, texts, prompter, random};
+};
+
+TEST_F(Creating, GivesEachScoringSystemItsUsualSettings)
+{
+    const std::pair<CreationOptions, Scoring> cases[] = {{{.pointConversion = false}, Scoring::Points},
+                                                         {{}, Scoring::SumOfRatios},
+                                                         {{.ukScoring = true}, Scoring::Uk}};
+    for (const auto &[options, scoring] : cases) {
+        const Tournament draft = planned(options, {"Spring Open", "5", "", "3", "1"});
+        ASSERT_TRUE(creation.accept(draft));
+        TournamentSettings usual = TournamentBuilder(0, scoring).build().settings;
+        usual.numberingSystem.clear();
+        EXPECT_EQ(directory.reopen(draft.code).value().settings, usual);
+        EXPECT_TRUE(directory.read(draft.code + "fast.dat").startsWith("\"Spring Open\"\r\n\"\"\r\n8\r\n"));
+    }
+}
+
+TEST_F(Creating, AsksAgainUntilEachAnswerCanBeUsed)
+{
+    const Tournament draft = planned({.sanctioned = true, .ukScoring = true},
+                                     {"ab", QString(31, 'n'), "x", "12.9", " E-1 ", "K", "1 Kim", "", "",
+                                      "999", "64.5", "elevenchars", " Member"});
+    ASSERT_TRUE(creation.accept(draft));
+    EXPECT_THAT(prompter.inputs, IsEmpty());
+    const Tournament made = directory.reopen(draft.code).value();
+    const TournamentSettings &s = made.settings;
+    EXPECT_THAT(
+        (QStringList{s.tournamentName, s.eventId, s.headJudge, s.judge2, s.organizer, s.numberingSystem}),
+        ElementsAre(QString(30, 'n'), "E-1", "1 Kim", " ", " ", "Member"));
+    EXPECT_EQ(s.maxRounds, 12);
+    EXPECT_EQ(made.maxPlayers, 64);
+}
+
+TEST_F(Creating, WritesBothHalvesOfADoubleOrNeither)
+{
+    const Tournament draft = planned({.isDouble = true, .pointConversion = false}, {"Cup", "8", ""});
+    directory.disk.stepsLeft = 3;
+    EXPECT_FALSE(creation.accept(draft));
+    EXPECT_THAT(directory.files(), IsEmpty());
+
+    directory.disk.stepsLeft.reset();
+    ASSERT_TRUE(creation.accept(draft));
+    EXPECT_TRUE(directory.reopen(draft.code).value().isTournament1());
+    EXPECT_EQ(directory.read(draft.partnerCode + "rund.dat"),
+              "0\r\n0\r\n998\r\n\"" + draft.code.toLatin1() + "\"\r\n2\r\n0\r\n0\r\n0\r\n0\r\n");
+}
+
+TEST_F(Creating, LeavesATournamentThatTookItsCodeMeanwhile)
+{
+    const Tournament draft = planned({.pointConversion = false}, {"Cup", "8", ""});
+    directory.write(draft.code + "rund.dat", "other");
+    ASSERT_TRUE(creation.accept(draft));
+    EXPECT_EQ(directory.read(draft.code + "rund.dat"), "other");
+    EXPECT_EQ(directory.files().size(), 3);
+}
+
+} // namespace
+
+} // namespace tornivo

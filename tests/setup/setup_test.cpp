@@ -1,0 +1,121 @@
+#include "setup/backup.h"
+#include "setup/setup_saving.h"
+#include "support/session_test.h"
+
+namespace tornivo {
+
+namespace {
+
+using enum SetupField;
+
+class SettingUp : public SessionTest {
+protected:
+    void edit(const Tournament &stored) { form = SetupForm::of(open(stored).tournament()); }
+
+    bool save()
+    {
+        const auto outcome = checkSetup(session(), form);
+        const auto *refusal = std::get_if<SetupRefusal>(&outcome);
+        refused = refusal ? refusal->field : std::nullopt;
+        return !refusal && saveSetup(session(), std::get<CheckedSetup>(outcome));
+    }
+
+    SetupForm form;
+    std::optional<SetupField> refused;
+};
+
+TEST_F(SettingUp, ARefusalOrAFailedWriteChangesNothing)
+{
+    const Tournament stored = TournamentBuilder(4);
+    const std::pair<SetupField, QString> cases[] = {
+        {Rounds, "x"},         {DuelWin, "21"},       {DuelDraw, "0.5"},
+        {DuelUnfinished, "1"}, {MatchWin, "0"},       {MatchDraw, "1.5"},
+        {MatchDraw, "4"},      {MatchUnfinished, ""}, {Bye, ""}};
+    for (const auto &[field, text] : cases) {
+        edit(stored);
+        form[Name] = "Renamed";
+        form[field] = text;
+        EXPECT_FALSE(save()) << text;
+        EXPECT_EQ(refused, field) << text;
+        EXPECT_EQ(tournament(), stored);
+    }
+    form[Bye] = "5";
+    directory.disk.stepsLeft = 0;
+    EXPECT_FALSE(save());
+    EXPECT_EQ(tournament(), stored);
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("K417")));
+}
+
+TEST_F(SettingUp, AHalfPointOnceTakenDoesNotBlockLaterSaves)
+{
+    edit(TournamentBuilder(4));
+    form[DuelDraw] = "½";
+    ASSERT_TRUE(save());
+    EXPECT_EQ(tournament().settings.duelDrawPoints, 0.5);
+    form = SetupForm::of(tournament());
+    EXPECT_TRUE(save());
+}
+
+TEST_F(SettingUp, EndsTheTournamentEarlyAndRescoresItsByes)
+{
+    edit(TournamentBuilder(3).round({{1, 2, {{2, 0}}}}, {3}).round({{1, 3}}, {2}));
+    form[Rounds] = "1";
+    form[Bye] = "7";
+    form.ratingAdjusting = true;
+    prompter.answers = {Answer::Ok, Answer::Ok};
+    ASSERT_TRUE(save());
+    EXPECT_THAT(prompter.takeTexts(),
+                ElementsAre(HasText("no longer valid"), "Match program for round 2 has been deleted.",
+                            HasText("bye point value"), "Setup saved"));
+    EXPECT_TRUE(tournament().isOver());
+    EXPECT_EQ(tournament().round(1).schedule(3), ScheduleEntry::bye(7));
+    EXPECT_TRUE(isSaved());
+}
+
+TEST_F(SettingUp, ScoringChangesOnlyOnceRoundOneHasNoResults)
+{
+    edit(TournamentBuilder(4).round({{1, 2, {{2, 0}}}, {3, 4}}));
+    prompter.answers = {Answer::Cancel, Answer::Ok};
+    togglePointConversion(session(), form);
+    EXPECT_EQ(form.scoring, ScoringSystem::Conversion);
+    togglePointConversion(session(), form);
+    EXPECT_FALSE(tournament().currentRoundHasResults());
+    EXPECT_TRUE(tournament().settings.pointConversion);
+
+    const Round undecided = tournament().round(1);
+    tournament().drawnRounds = TournamentBuilder(4).play(1).build().drawnRounds;
+    EXPECT_FALSE(save()) << "a round was completed after the toggle";
+    tournament().round(1) = undecided;
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(tournament().settings.pointValidation());
+    EXPECT_EQ(tournament().settings.byePoints, 9);
+    EXPECT_TRUE(isSaved());
+}
+
+using BackingUp = SessionTest;
+
+TEST_F(BackingUp, ReplacesAnOlderCopyWholeOrNotAtAll)
+{
+    TestDirectory drive;
+    drive.put(TournamentBuilder(4));
+    drive.write("K417kold.dat", "stale");
+    const auto olderCopy = drive.files();
+    open(TournamentBuilder(6).play(2));
+
+    directory.disk.stepsLeft = 2;
+    backUpTo(session(), drive.path());
+    EXPECT_EQ(drive.files(), olderCopy);
+    directory.disk.stepsLeft.reset();
+    backUpTo(session(), directory.path());
+
+    tournament().player(1).name = "Not yet saved";
+    backUpTo(session(), drive.path());
+    EXPECT_EQ(drive.files(), directory.files());
+    EXPECT_EQ(drive.reopen(), tournament());
+    EXPECT_THAT(prompter.takeTexts(),
+                ElementsAre(texts[Msg::DriveANotReady], texts[Msg::DriveANotAvailable], ""));
+}
+
+} // namespace
+
+} // namespace tornivo
