@@ -2,6 +2,10 @@
 
 #include "ui/help/help_window.h"
 #include "ui/kit/clipboard.h"
+#include "ui/players/import_window.h"
+#include "ui/players/players_window.h"
+#include "ui/players/ratings_command.h"
+#include "ui/players/search_window.h"
 #include "ui/reports/match_program_commands.h"
 #include "ui/reports/player_list_commands.h"
 #include "ui/reports/result_printout_commands.h"
@@ -101,9 +105,9 @@ std::vector<MenuEntry> fileMenu()
 std::vector<MenuEntry> editMenu()
 {
     return {
-        {EditPlayers, nullptr, Qt::Key_F2},
-        {ImportPreRegistrations, nullptr},
-        {UpdateRatings, nullptr},
+        {EditPlayers, editPlayers, Qt::Key_F2},
+        {ImportPreRegistrations, importPreRegistrations},
+        {UpdateRatings, updateRatings},
         separator(),
         {EnterResults, nullptr, Qt::Key_F3},
         {ReadResults, nullptr},
@@ -141,7 +145,7 @@ std::vector<MenuEntry> viewMenu()
         separator(),
         {ViewSummary, nullptr},
         separator(),
-        {SearchPlayer, nullptr, Qt::Key_F12},
+        {SearchPlayer, searchPlayer, Qt::Key_F12},
     };
 }
 

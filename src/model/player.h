@@ -10,6 +10,7 @@ namespace tornivo {
 
 inline constexpr int defaultRating = 1600;
 inline constexpr int maxCarriedPoints = 99;
+inline constexpr int minNameLength = 2;
 inline constexpr int maxNameLength = 23;
 inline constexpr int maxMemberNumberLength = 8;
 

@@ -31,6 +31,7 @@ struct Tournament {
 
     /// Every record counts, those of deleted players too.
     int playerCount() const { return static_cast<int>(players.size()); }
+    bool isFull() const { return playerCount() >= capacity; }
     bool hasPlayer(int number) const { return number >= 1 && number <= playerCount(); }
     const PlayerRecord &player(int number) const { return players.at(number - 1); }
     PlayerRecord &player(int number) { return players.at(number - 1); }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "players/entry.h"
+
+namespace tornivo {
+
+/// Refuses one more player than a tournament can hold.
+void warnOfLimit(Session &session);
+/// Tells the organiser if the tournament is full at a time when players could otherwise be enrolled.
+void noteIfFull(Session &session);
+
+/// Refuses the entry, and tells why, if an active player has the member number. Otherwise nothing.
+std::optional<EntryOutcome> refuseTakenMemberNumber(Session &session, const QString &memberNumber);
+
+/// Makes the next player's record and gives his number. Neither checks nor saves it.
+int addPlayer(Tournament &tournament, const PlayerDetails &details);
+
+/// Before round 1 is drawn, in a tournament that has room.
+EntryOutcome enrolPlayer(Session &session, const PlayerDetails &details, AutoSave autoSave);
+
+} // namespace tornivo

@@ -1,0 +1,203 @@
+#include "players/player_changes.h"
+
+#include "players/member_numbers.h"
+#include "rounds/bookkeeping.h"
+
+namespace tornivo {
+
+namespace {
+
+enum class Verdict { Refused, Accepted, NeedsRedraw };
+
+bool hasLeft(const PlayerRecord &player)
+{
+    return player.status.isDeleted() || player.status.hasDroppedOut();
+}
+
+/// Saves a change that was made to a player, and with it the deletion of the round that it called for.
+bool saveChange(Session &session, Verdict verdict, AutoSave autoSave)
+{
+    if (verdict == Verdict::NeedsRedraw)
+        return deleteCurrentRound(session);
+    return autoSave == AutoSave::On ? session.save() : session.saveSettings();
+}
+
+EntryOutcome startAfresh(const Tournament &tournament, EntryBoxes &boxes)
+{
+    boxes = EntryBoxes::fresh(tournament);
+    return {firstField(tournament)};
+}
+
+Verdict judgeByes(const Tournament &tournament, int before, int after)
+{
+    const int current = tournament.currentRound();
+    const bool unaffected = after > before ? before >= current : after > current;
+    if (after == before || unaffected)
+        return Verdict::Accepted;
+    const bool startsInCurrentRound =
+        tournament.isRoundInProgress() && std::min(before, after) == tournament.completedRound();
+    return startsInCurrentRound ? Verdict::NeedsRedraw : Verdict::Refused;
+}
+
+bool confirmRedrawForByes(Session &session)
+{
+    const Texts &texts = session.texts();
+    QString question = texts[Msg::ConfirmDeletionOfMatchProgram];
+    if (session.tournament().currentRoundHasResults())
+        question += '\n' + texts[Msg::AndTheResultsEntered];
+    return session.prompter().confirm(question, texts[Msg::DeleteMatchProgramTitle]);
+}
+
+void storeDetails(Tournament &tournament, PlayerRecord &player, const PlayerDetails &details)
+{
+    player.name = details.name;
+    if (tournament.settings.sanctioned)
+        player.memberNumber = issueMemberNumber(tournament.settings, details.memberNumber);
+    if (tournament.usesRatings())
+        player.rating = details.rating;
+}
+
+bool awaitsResult(const Tournament &tournament, int player)
+{
+    if (!tournament.isRoundInProgress())
+        return false;
+    const Match *match = tournament.round(tournament.currentRound()).matchOf(player);
+    return !match || !match->result;
+}
+
+bool confirmRedrawForRemoval(Session &session)
+{
+    const Texts &texts = session.texts();
+    session.prompter().beep();
+    return session.prompter().confirm(
+        texts[Msg::MustRedrawRound] + QString::number(session.tournament().currentRound()) + '\n'
+            + texts[Msg::ResultsWillBeDeleted] + '\n' + texts[Msg::PleaseConfirm],
+        texts[Msg::PlayerDeletionTitle]);
+}
+
+bool confirmRemovalFromFinalStandings(Session &session)
+{
+    const Texts &texts = session.texts();
+    return session.prompter().confirm(texts[Msg::CompletedAccordingToSetup] + '\n'
+                                          + texts[Msg::DeletionLeavesStandings] + texts[Msg::PleaseConfirm],
+                                      texts[Msg::PlayerDeletionTitle]);
+}
+
+bool confirmReEntry(Session &session, const PlayerRecord &player)
+{
+    const Tournament &tournament = session.tournament();
+    const Texts &texts = session.texts();
+    QString question;
+    if (tournament.currentRound() > 0)
+        question += texts[Msg::ReEntryInSameRound] + '\n';
+    if (tournament.isRoundInProgress() && !player.hasAwardedBye(tournament.currentRound()))
+        question += texts[Msg::ReEntryNeedsRedraw];
+    return session.prompter().confirm(question + '\n' + texts[Msg::PleaseConfirm], texts[Msg::ReEntryTitle]);
+}
+
+Verdict judgeReEntry(const Tournament &tournament, const PlayerRecord &player)
+{
+    const int current = tournament.currentRound();
+    const int completed = tournament.completedRound();
+    const int lastPlayed = player.status.dropOutRound();
+    if (!tournament.isRoundInProgress())
+        return completed == 0 || lastPlayed == completed ? Verdict::Accepted : Verdict::Refused;
+    if (completed == 0 || lastPlayed == current)
+        return Verdict::NeedsRedraw;
+    return lastPlayed == completed && player.hasAwardedBye(current) ? Verdict::Accepted : Verdict::Refused;
+}
+
+QString reEnteredText(const Tournament &tournament, Verdict verdict, const Texts &texts)
+{
+    const QString &done = texts[Msg::ReEntryDone];
+    if (verdict != Verdict::NeedsRedraw)
+        return done;
+    if (tournament.currentRound() == 1)
+        return done + "\n\n" + texts[Msg::Round1Deleted];
+    return done + '\n' + texts[Msg::MatchProgramForRound] + QString::number(tournament.currentRound())
+           + texts[Msg::HasBeenDeleted];
+}
+
+} // namespace
+
+EntryOutcome changePlayer(Session &session, int number, const PlayerDetails &details, AutoSave autoSave)
+{
+    Tournament &tournament = session.tournament();
+    PlayerRecord &player = tournament.player(number);
+    if (details.awardedByes != player.awardedByes && !player.status.isActive()) {
+        session.prompter().warn(session.texts()[Msg::PlayerNotActive]);
+        return {EntryField::AwardedByes};
+    }
+    const Verdict verdict = judgeByes(tournament, player.awardedByes, details.awardedByes);
+    if (verdict == Verdict::Refused) {
+        session.prompter().beep();
+        return {EntryField::AwardedByes};
+    }
+    if (verdict == Verdict::NeedsRedraw && !confirmRedrawForByes(session))
+        return {};
+
+    // The byes that were agreed to stand, even if the member number is refused.
+    player.awardedByes = details.awardedByes;
+    const PlayerRecord *holder = holderOf(tournament, details.memberNumber, number);
+    if (!holder)
+        storeDetails(tournament, player, details);
+    saveChange(session, verdict, autoSave);
+    if (!holder)
+        return EntryOutcome::finishedWith(number);
+    session.prompter().warn(tournament.settings.numberingSystem
+                            + registeredForText(*holder, session.texts()));
+    return {EntryField::MemberNumber};
+}
+
+EntryOutcome removePlayer(Session &session, int number, EntryBoxes &boxes, AutoSave autoSave)
+{
+    Tournament &tournament = session.tournament();
+    PlayerRecord &player = tournament.player(number);
+    if (hasLeft(player)) {
+        session.prompter().tell(session.texts()[Msg::PlayerAlreadyDeleted]);
+        return startAfresh(tournament, boxes);
+    }
+    const bool needsRedraw = awaitsResult(tournament, number);
+    if (needsRedraw && !confirmRedrawForRemoval(session))
+        return startAfresh(tournament, boxes);
+    if (tournament.isOver() && !confirmRemovalFromFinalStandings(session))
+        return {EntryField::Number};
+
+    const int lastPlayed = needsRedraw ? tournament.completedRound() : tournament.currentRound();
+    player.status = lastPlayed == 0 ? PlayerStatus::deleted() : PlayerStatus::droppedOutAfter(lastPlayed);
+    saveChange(session, needsRedraw ? Verdict::NeedsRedraw : Verdict::Accepted, autoSave);
+    return EntryOutcome::finishedWith(number);
+}
+
+EntryOutcome reEnterPlayer(Session &session, int number, EntryBoxes &boxes, AutoSave autoSave)
+{
+    Tournament &tournament = session.tournament();
+    PlayerRecord &player = tournament.player(number);
+    if (!hasLeft(player)) {
+        session.prompter().warn(session.texts()[Msg::PlayerNotDeleted]);
+        boxes = {.rating = tournament.semiDouble ? boxes.rating : QString::number(defaultRating),
+                 .awardedByes = boxes.awardedByes};
+        return {};
+    }
+    if (!confirmReEntry(session, player))
+        return startAfresh(tournament, boxes);
+    const Verdict verdict = judgeReEntry(tournament, player);
+    if (verdict == Verdict::Refused) {
+        session.prompter().warn(session.texts()[Msg::ReEntryNotPossible]);
+        return {};
+    }
+
+    player.status = PlayerStatus::active();
+    if (verdict == Verdict::Accepted && tournament.isRoundInProgress()) {
+        // The round was drawn without him, so it does not hold his awarded bye yet.
+        tournament.round(tournament.currentRound())
+            .setSchedule(number, ScheduleEntry::bye(tournament.settings.byePoints));
+        autoSave = AutoSave::On;
+    }
+    const QString done = reEnteredText(tournament, verdict, session.texts());
+    if (saveChange(session, verdict, autoSave))
+        session.prompter().tell(done);
+    return EntryOutcome::finishedWith(number);
+}
+
+} // namespace tornivo

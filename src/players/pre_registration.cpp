@@ -1,0 +1,166 @@
+#include "players/pre_registration.h"
+
+#include "players/enrolment.h"
+#include "players/member_numbers.h"
+#include "players/player_lines.h"
+#include "texts/name_order.h"
+
+#include <algorithm>
+
+namespace tornivo {
+
+namespace {
+
+void sortByName(std::vector<PreRegistration> &entries)
+{
+    std::ranges::stable_sort(entries, nameLess, &PreRegistration::name);
+}
+
+PreRegistration takeOut(Tournament &tournament, int place)
+{
+    std::vector<PreRegistration> &entries = tournament.preRegistrations;
+    PreRegistration taken = entries.at(place - 1);
+    entries.erase(entries.begin() + (place - 1));
+    sortByName(entries);
+    return taken;
+}
+
+EntryOutcome putIn(Session &session, PreRegistration entry)
+{
+    Tournament &tournament = session.tournament();
+    entry.name = entry.name.trimmed();
+    entry.rating = tournament.usableRating(entry.rating);
+    if (!tournament.settings.sanctioned)
+        entry.memberNumber = " "; // The file's way of saying that there is none.
+
+    std::vector<PreRegistration> &entries = tournament.preRegistrations;
+    sortByName(entries);
+    const auto next = std::ranges::upper_bound(entries, entry.name, nameLess, &PreRegistration::name);
+    const int place = static_cast<int>(next - entries.begin()) + 1;
+    entries.insert(next, entry);
+    session.savePreRegistrations();
+    return {.preRegistration = place};
+}
+
+std::optional<EntryOutcome> refuseDuplicate(Session &session, const QString &memberNumber)
+{
+    const Tournament &tournament = session.tournament();
+    if (!tournament.settings.sanctioned)
+        return std::nullopt;
+    const Texts &texts = session.texts();
+    const QString &system = tournament.settings.numberingSystem;
+    const std::vector<PreRegistration> &entries = tournament.preRegistrations;
+
+    if (const auto same = std::ranges::find(entries, memberNumber, &PreRegistration::memberNumber);
+        same != entries.end()) {
+        session.prompter().warn(system + ' ' + memberNumber + texts[Msg::AlreadyPreRegisteredFor] + '\n'
+                                + preRegistrationLine(tournament, *same) + "\n\n"
+                                + texts[Msg::DeletePreRegistrationOrCorrect] + system);
+        return EntryOutcome{.preRegistration = static_cast<int>(same - entries.begin()) + 1};
+    }
+    if (const PlayerRecord *holder = holderOf(tournament, memberNumber)) {
+        session.prompter().warn(memberNumberTakenText(tournament, *holder, texts) + "\n\n"
+                                + texts[Msg::ChangeRegistrationOrCorrect] + system);
+        return EntryOutcome{.player = holder->number};
+    }
+    return std::nullopt;
+}
+
+PlayerDetails detailsToEnrol(const Tournament &tournament, const PreRegistration &entry)
+{
+    PlayerDetails details{.name = entry.name.trimmed(), .awardedByes = entry.awardedByes};
+    if (tournament.settings.sanctioned) {
+        const QString given = entry.memberNumber.trimmed();
+        details.memberNumber = isOfficialMemberNumber(given) || isPlaceholder(given) ? given : noNumberYet;
+    }
+    if (tournament.usesRatings())
+        details.rating = tournament.usableRating(entry.rating);
+    if (tournament.settings.ratingAdjusting && !tournament.semiDouble)
+        details.rankingId = entry.rankingId;
+    return details;
+}
+
+} // namespace
+
+bool showsPreRegistrations(const Tournament &tournament)
+{
+    return tournament.completedRound() == 0 && !tournament.isTournament2;
+}
+
+int playerLimit(const Tournament &tournament)
+{
+    return tournament.maxPlayers > 0 ? tournament.maxPlayers : capacity;
+}
+
+int placesLeft(const Tournament &tournament)
+{
+    return playerLimit(tournament) - tournament.activeCount()
+           - static_cast<int>(tournament.preRegistrations.size());
+}
+
+EntryOutcome preRegister(Session &session, const PlayerDetails &details)
+{
+    // One more would be written, but never read again.
+    if (std::ssize(session.tournament().preRegistrations) >= capacity) {
+        warnOfLimit(session);
+        return {};
+    }
+    if (const std::optional<EntryOutcome> refusal = refuseDuplicate(session, details.memberNumber))
+        return *refusal;
+    return putIn(session, details);
+}
+
+EntryOutcome changePreRegistration(Session &session, int place, const PlayerDetails &details)
+{
+    if (place < 1 || place > std::ssize(session.tournament().preRegistrations))
+        return {};
+    PreRegistration changed = details;
+    changed.rankingId = takeOut(session.tournament(), place).rankingId;
+    return putIn(session, changed);
+}
+
+void removePreRegistration(Session &session, int place)
+{
+    takeOut(session.tournament(), place);
+    session.savePreRegistrations();
+}
+
+bool mayEnrolPreRegistered(Session &session)
+{
+    if (session.tournament().currentRound() == 0)
+        return true;
+    session.prompter().warn(session.texts()[Msg::UseKeyboardForLateEnrolment]);
+    return false;
+}
+
+EntryOutcome enrolPreRegistered(Session &session, int place, AutoSave autoSave)
+{
+    Tournament &tournament = session.tournament();
+    if (tournament.isFull()) {
+        warnOfLimit(session);
+        return {};
+    }
+    const PlayerDetails details = detailsToEnrol(tournament, tournament.preRegistrations.at(place - 1));
+    if (const PlayerRecord *holder = holderOf(tournament, details.memberNumber)) {
+        session.prompter().warn(memberNumberTakenText(tournament, *holder, session.texts()) + "\n\n"
+                                + session.texts()[Msg::CorrectWrongRegistration]);
+        return {.player = holder->number};
+    }
+
+    takeOut(tournament, place);
+    const int number = addPlayer(tournament, details);
+    if (autoSave == AutoSave::On)
+        session.save();
+    else if (session.savePreRegistrations())
+        session.saveSettings();
+    return EntryOutcome::finishedWith(number);
+}
+
+void finishRegistration(Session &session)
+{
+    if (session.tournament().currentRound() == 0)
+        sortByName(session.tournament().preRegistrations);
+    session.save();
+}
+
+} // namespace tornivo

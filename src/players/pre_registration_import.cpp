@@ -1,0 +1,131 @@
+#include "players/pre_registration_import.h"
+
+#include "texts/numbers.h"
+
+#include <utility>
+
+namespace tornivo {
+
+namespace {
+
+constexpr int ratingLength = 4;
+
+/// The fields of a record, of which those that the tournament does not use are empty.
+struct ImportRecord {
+    QString name;
+    QString memberNumber;
+    QString rating;
+};
+
+std::optional<ImportRecord> readRecord(RecordReader &reader, const Tournament &tournament)
+{
+    const std::optional<QString> name = reader.text();
+    const std::optional<QString> memberNumber = tournament.settings.sanctioned ? reader.text() : QString();
+    const std::optional<QString> rating = tournament.usesRatings() ? reader.text() : QString();
+    if (!name || !memberNumber || !rating)
+        return std::nullopt;
+    return ImportRecord{name->trimmed(), memberNumber->trimmed(), rating->trimmed()};
+}
+
+QString cutToNameLength(const QString &name)
+{
+    const bool splitsCharacter = name.size() > maxNameLength && name[maxNameLength].isLowSurrogate();
+    return name.left(splitsCharacter ? maxNameLength - 1 : maxNameLength).trimmed();
+}
+
+std::optional<PreRegistration> acceptedEntry(const ImportRecord &record, const Tournament &tournament)
+{
+    if (record.name.size() < minNameLength)
+        return std::nullopt;
+    if (tournament.settings.sanctioned
+        && (record.memberNumber.isEmpty() || record.memberNumber.size() > maxMemberNumberLength))
+        return std::nullopt;
+    const std::optional<double> rating = parseNumber(record.rating);
+    if (tournament.usesRatings() && (!rating || record.rating.size() != ratingLength))
+        return std::nullopt;
+    return PreRegistration{.name = cutToNameLength(record.name),
+                           .rating = tournament.usableRating(roundToEven(rating.value_or(0))),
+                           .memberNumber = record.memberNumber};
+}
+
+QString reportText(const PreRegistrationImport &imported, const Texts &texts)
+{
+    const QString bypassed = QString::number(imported.bypassed) + texts[Msg::RecordsBypassed];
+    if (imported.accepted.empty())
+        return texts[Msg::NoRecordsPreRegistered] + bypassed;
+    QStringList lines{QString::number(imported.accepted.size()) + texts[Msg::PlayersPreRegistered]};
+    if (imported.bypassed > 0)
+        lines << bypassed;
+    lines << texts[Msg::CheckPreRegistrations];
+    return lines.join('\n');
+}
+
+bool replacePreRegistrations(Session &session, const std::vector<PreRegistration> &entries)
+{
+    std::vector<PreRegistration> previous = std::exchange(session.tournament().preRegistrations, entries);
+    if (session.savePreRegistrations())
+        return true;
+    session.tournament().preRegistrations = std::move(previous);
+    session.announceChange();
+    return false;
+}
+
+} // namespace
+
+bool mayImportPreRegistrations(Session &session)
+{
+    if (session.tournament().currentRound() == 0)
+        return true;
+    session.prompter().tell(session.texts()[Msg::TooLateToPreRegister]);
+    return false;
+}
+
+QString importFormatText(const Tournament &tournament, const Texts &texts)
+{
+    const bool sanctioned = tournament.settings.sanctioned;
+    QStringList lines{
+        "", texts[Msg::TheTournamentIs] + (sanctioned ? "" : texts[Msg::Not]) + texts[Msg::Sanctioned],
+        texts[Msg::PreRegistrationsWillBeErased], ""};
+    if (sanctioned || tournament.usesRatings())
+        lines << texts[Msg::MustBeCommaDelimited];
+    lines << texts[Msg::PlayerRecordFormat] + (sanctioned ? tournament.settings.numberingSystem : "")
+                 + (tournament.usesRatings() ? texts[Msg::RatingFieldFormat] : "");
+    if (!sanctioned)
+        lines << "";
+    lines << texts[Msg::RecordEndFormat];
+    return lines.join('\n');
+}
+
+std::optional<PreRegistrationImport> readPreRegistrationImport(Session &session, const QString &path)
+{
+    const FileResult<QByteArray> bytes = readFile(path);
+    if (!bytes) {
+        session.prompter().warn(session.texts()[Msg::FileNotFound]);
+        return std::nullopt;
+    }
+
+    PreRegistrationImport imported;
+    for (RecordReader reader(*bytes); !reader.atEnd();) {
+        const std::optional<ImportRecord> record = readRecord(reader, session.tournament());
+        if (!record) {
+            session.prompter().warn(session.texts()[Msg::RecordsAreWrong]);
+            return std::nullopt;
+        }
+        const std::optional<PreRegistration> entry = acceptedEntry(*record, session.tournament());
+        if (entry && std::ssize(imported.accepted) < capacity)
+            imported.accepted.push_back(*entry);
+        else
+            ++imported.bypassed;
+    }
+    return imported;
+}
+
+void applyPreRegistrationImport(Session &session, const PreRegistrationImport &imported)
+{
+    if (imported.accepted.empty() || replacePreRegistrations(session, imported.accepted))
+        session.prompter().tell(reportText(imported, session.texts()));
+    else
+        session.prompter().warn(session.texts()[Msg::RecordsAreWrong]);
+}
+
+} // namespace tornivo

@@ -1,0 +1,183 @@
+#include "players/ratings_update.h"
+
+#include "players/member_numbers.h"
+#include "rounds/bookkeeping.h"
+#include "rounds/conditions.h"
+#include "texts/numbers.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+namespace tornivo {
+
+namespace {
+
+constexpr qint64 largestRatingsFile = qint64{32766} * 17;
+constexpr int lowestRating = 1000;
+constexpr int highestRating = 3000;
+
+/// By member number.
+using Ratings = QHash<QString, int>;
+
+bool confirmDuration(Session &session, qint64 fileSize)
+{
+    constexpr double bytesPerRecord = 14;
+    constexpr double comparisonsInTwoMinutes = 830000;
+    constexpr int secondsWorthAsking = 10;
+    const Tournament &tournament = session.tournament();
+    const auto people = static_cast<double>(tournament.players.size() + tournament.preRegistrations.size());
+    const double comparisons = static_cast<double>(fileSize) / bytesPerRecord * people;
+    const int seconds = static_cast<int>(comparisons / comparisonsInTwoMinutes * 120) + 1;
+    return seconds <= secondsWorthAsking
+           || session.prompter().confirm(session.texts()[Msg::OperationWillTake] + QString::number(seconds)
+                                             + session.texts()[Msg::Seconds],
+                                         {}, Icon::Information);
+}
+
+/// What the start of a file shows to be wrong with it. A spreadsheet's byte-order mark and quotes do not
+/// count.
+std::optional<Msg> formatFaultOf(const QByteArray &bytes)
+{
+    constexpr int commaWithin = 10;
+    constexpr int recordEndWithin = 50;
+    const QByteArray start = bytes.left(recordEndWithin);
+    if (!QByteArray(start).replace("\xEF\xBB\xBF", "").replace('"', "").left(commaWithin).contains(','))
+        return Msg::NotCommaDelimited;
+    if (!start.contains('\r') && !start.contains('\n'))
+        return Msg::WrongRecordEnd;
+    return std::nullopt;
+}
+
+std::variant<Ratings, Msg> parseRatings(const QByteArray &bytes)
+{
+    Ratings ratings;
+    for (RecordReader reader(bytes); !reader.atEnd();) {
+        const std::optional<QString> memberText = reader.text();
+        const std::optional<QString> ratingText = reader.text();
+        if (!memberText || !ratingText)
+            return Msg::RatingsReadError;
+        const QString memberNumber = memberText->trimmed();
+        const double rating = parseNumber(*ratingText).value_or(0);
+        if (!isOfficialMemberNumber(memberNumber) || rating < lowestRating || rating > highestRating)
+            return Msg::InvalidRatings;
+        if (!ratings.contains(memberNumber))
+            ratings.insert(memberNumber, roundToEven(rating));
+    }
+    return ratings;
+}
+
+std::optional<Ratings> readRatings(Session &session, const QString &path)
+{
+    const Texts &texts = session.texts();
+    const auto refuse = [&](const QString &reason) {
+        session.prompter().warn(reason);
+        return std::nullopt;
+    };
+
+    if (QFileInfo(path).size() > largestRatingsFile) {
+        return refuse(texts[Msg::RatingsFileTooBig] + session.tournament().settings.numberingSystem
+                      + texts[Msg::AndRating]);
+    }
+    const FileResult<QByteArray> bytes = readFile(path);
+    if (!bytes)
+        return refuse(texts[Msg::ErrorOpeningFile]);
+    if (!confirmDuration(session, bytes->size()))
+        return std::nullopt;
+    if (const std::optional<Msg> fault = formatFaultOf(*bytes))
+        return refuse(texts[*fault] + '\n' + texts[Msg::EditTheFile]);
+    const std::variant<Ratings, Msg> parsed = parseRatings(*bytes);
+    if (const auto *fault = std::get_if<Msg>(&parsed))
+        return refuse(texts[*fault]);
+    return std::get<Ratings>(parsed);
+}
+
+/// Gives the number of players that had a rating in the file.
+int ratePlayers(Tournament &tournament, const Ratings &ratings)
+{
+    int matched = 0;
+    for (PlayerRecord &player : tournament.players) {
+        const bool listed = !player.status.isDeleted() && ratings.contains(player.memberNumber);
+        player.rating = listed ? ratings[player.memberNumber] : defaultRating;
+        matched += listed;
+    }
+    return matched;
+}
+
+int ratePreRegistrations(Tournament &tournament, const Ratings &ratings)
+{
+    int matched = 0;
+    for (PreRegistration &entry : tournament.preRegistrations) {
+        entry.rating = ratings.value(entry.memberNumber, defaultRating);
+        matched += ratings.contains(entry.memberNumber);
+    }
+    return matched;
+}
+
+void reportUpdate(Session &session, int players, int preRegistrations)
+{
+    const Texts &texts = session.texts();
+    QStringList lines;
+    if (players > 0)
+        lines << texts[Msg::EnrolledRatings] + QString::number(players) + texts[Msg::RatingsUpdated];
+    if (preRegistrations > 0)
+        lines << texts[Msg::PreRegisteredRatings] + QString::number(preRegistrations)
+                     + texts[Msg::RatingsUpdated];
+
+    if (lines.isEmpty()) {
+        session.prompter().warn(texts[Msg::NoMatching] + session.tournament().settings.numberingSystem + "s. "
+                                + texts[Msg::NoRatingsUpdated]);
+    } else {
+        session.prompter().tell(lines.join('\n'));
+    }
+}
+
+} // namespace
+
+bool mayUpdateRatings(Session &session)
+{
+    if (!requirePlayers(session) || !requireSanctioned(session))
+        return false;
+    const Tournament &tournament = session.tournament();
+    if (!tournament.semiDouble && tournament.completedRound() == 0)
+        return true;
+    session.prompter().tell(
+        session.texts()[tournament.semiDouble ? Msg::NotOptional : Msg::TooLateForRatings]);
+    return false;
+}
+
+bool prepareRatingsUpdate(Session &session)
+{
+    Prompter &prompter = session.prompter();
+    if (session.tournament().isRoundInProgress()) {
+        prompter.beep();
+        if (!prompter.confirm(session.texts()[Msg::ConfirmDeletionOfRound1], {}, Icon::Exclamation)
+            || !deleteCurrentRound(session))
+            return false;
+    }
+    TournamentSettings &settings = session.tournament().settings;
+    if (settings.ratingAdjusting)
+        return true;
+    if (!prompter.confirm(session.texts()[Msg::BecomesRatingAdjusting], {}, Icon::Information))
+        return false;
+    settings.ratingAdjusting = true;
+    return session.saveSettings();
+}
+
+QString ratingsFormatText(const Tournament &tournament, const Texts &texts)
+{
+    return texts[Msg::RatingsFileIntro] + "\n\n" + tournament.settings.numberingSystem
+           + texts[Msg::RatingsFileFormat];
+}
+
+void updateRatingsFromFile(Session &session, const QString &path)
+{
+    const std::optional<Ratings> ratings = readRatings(session, path);
+    if (!ratings)
+        return;
+    const int players = ratePlayers(session.tournament(), *ratings);
+    const int preRegistrations = ratePreRegistrations(session.tournament(), *ratings);
+    if (session.save())
+        reportUpdate(session, players, preRegistrations);
+}
+
+} // namespace tornivo
