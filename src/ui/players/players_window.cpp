@@ -113,7 +113,7 @@ private:
         QLabel *columns = makeLabel(
             texts()[tournament().semiDouble ? Msg::PlayerListCarryColumns : Msg::PlayerListColumns]);
         columns->setFont(fixedFont());
-        m_enrolled->setColumns(playerLineLength);
+        m_enrolled->setColumns(playerLineLength + 1);
         QBoxLayout *lists = column({m_preRegisteredHeading, m_preRegistered, columns, m_enrolled});
         lists->setStretchFactor(m_preRegistered, 1);
         lists->setStretchFactor(m_enrolled, 2);
