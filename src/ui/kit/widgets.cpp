@@ -74,6 +74,13 @@ void makeBold(QWidget *widget)
     widget->setFont(font);
 }
 
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
 QLabel *makeLabel(const QString &text, const QString &name)
 {
     auto *label = makeNamed<QLabel>(name, {});
@@ -126,9 +133,8 @@ QLabel *makeWarningSign(const QString &name)
     constexpr int side = 28;
     QLabel *sign = makeLabel({}, name);
     sign->setPixmap(sign->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side));
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    policy.setRetainSizeWhenHidden(true);
-    sign->setSizePolicy(policy);
+    sign->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    keepPlaceWhenHidden(sign);
     sign->hide();
     return sign;
 }

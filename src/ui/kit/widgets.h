@@ -18,6 +18,7 @@ namespace tornivo {
 
 QFont fixedFont();
 void makeBold(QWidget *widget);
+void keepPlaceWhenHidden(QWidget *widget);
 
 /// Shows plain text: a player's name is never taken for markup.
 QLabel *makeLabel(const QString &text = {}, const QString &name = {});

@@ -92,9 +92,7 @@ private:
         QLineEdit *box = makeBox(name, maxLength);
         paint(box, colours::darkGrey);
         makeBold(box);
-        QSizePolicy keepingItsPlace = box->sizePolicy();
-        keepingItsPlace.setRetainSizeWhenHidden(true);
-        box->setSizePolicy(keepingItsPlace);
+        keepPlaceWhenHidden(box);
         QBoxLayout *controls = row({box, Stretch()});
         controls->setStretchFactor(box, 1);
         m_fields[field] = {addRow(caption, controls), box};

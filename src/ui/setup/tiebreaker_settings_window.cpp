@@ -68,10 +68,7 @@ private:
         addPoints("Match Draw", m_matchDraw);
         m_details->setLayout(
             row({column({m_sanctioningBodyVariant, m_ownVariant, Stretch()}), Stretch(), points}));
-
-        QSizePolicy keepingItsPlace = m_details->sizePolicy();
-        keepingItsPlace.setRetainSizeWhenHidden(true);
-        m_details->setSizePolicy(keepingItsPlace);
+        keepPlaceWhenHidden(m_details);
     }
 
     void showDetails(bool shown)
