@@ -188,6 +188,7 @@ private:
                                                             : Msg::ValidationNeeds310]);
         m_validationHint->setVisible(m_form.scoring == ScoringSystem::Points);
         lockPointValues();
+        m_rows->activate();
         fitToContent();
     }
 
