@@ -7,8 +7,11 @@
 #include "ui/players/ratings_command.h"
 #include "ui/players/search_window.h"
 #include "ui/reports/match_program_commands.h"
+#include "ui/reports/match_report_commands.h"
 #include "ui/reports/player_list_commands.h"
+#include "ui/reports/queries_window.h"
 #include "ui/reports/result_printout_commands.h"
+#include "ui/reports/summary_commands.h"
 #include "ui/setup/creation_window.h"
 #include "ui/setup/setup_commands.h"
 #include "ui/setup/setup_window.h"
@@ -137,13 +140,13 @@ std::vector<MenuEntry> viewMenu()
         {ViewStandingsBeforeCut, nullptr, {}, nullptr, cutMade},
         {ViewTotalStandings, nullptr, {}, tournament2},
         separator(),
-        {ViewQueries, nullptr},
+        {ViewQueries, viewQueries},
         {ViewTiebreakers, nullptr},
         separator(),
         {ViewSanctionedMasterList, viewSanctionedMasterList, {}, sanctioned},
-        {ViewSanctionedReport, nullptr, {}, sanctioned},
+        {ViewSanctionedReport, viewSanctionedReport, {}, sanctioned},
         separator(),
-        {ViewSummary, nullptr},
+        {ViewSummary, viewSummary},
         separator(),
         {SearchPlayer, searchPlayer, Qt::Key_F12},
     };
@@ -161,9 +164,9 @@ std::vector<MenuEntry> performMenu()
         separator(),
         {PairPlayoff, nullptr},
         separator(),
-        {SaveSanctionedFiles, nullptr, {}, sanctioned},
+        {SaveSanctionedFiles, showSanctionedFiles, {}, sanctioned},
         separator(),
-        {SaveRankingFile, nullptr, {}, ratingAdjusting},
+        {SaveRankingFile, saveRankingFile, {}, ratingAdjusting},
         separator(),
         {RestoreMatchProgram, nullptr, {}, roundInProgress},
     };
@@ -187,11 +190,11 @@ std::vector<MenuEntry> printMenu()
         {PrintTotalStandings, nullptr, {}, tournament2},
         separator(),
         {PrintSanctionedMasterList, printSanctionedMasterList, {}, sanctioned},
-        {PrintSanctionedReport, nullptr, {}, sanctioned},
+        {PrintSanctionedReport, printSanctionedReport, {}, sanctioned},
         separator(),
         {PrintCertificate, nullptr},
         {PrintProgressReport, printProgressReport},
-        {PrintSummary, nullptr},
+        {PrintSummary, printSummary},
     };
 }
 

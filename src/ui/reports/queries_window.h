@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tornivo {
+
+class Desk;
+
+void viewQueries(Desk &desk);
+
+} // namespace tornivo
