@@ -12,11 +12,15 @@
 #include "ui/reports/queries_window.h"
 #include "ui/reports/result_printout_commands.h"
 #include "ui/reports/summary_commands.h"
+#include "ui/results/diskette_results_window.h"
+#include "ui/results/result_entry_window.h"
 #include "ui/setup/creation_window.h"
 #include "ui/setup/setup_commands.h"
 #include "ui/setup/setup_window.h"
 #include "ui/setup/staff_window.h"
 #include "ui/setup/tiebreaker_settings_window.h"
+#include "ui/standings/standings_window.h"
+#include "ui/standings/tiebreaker_details_window.h"
 #include "ui/tournament/tournament_commands.h"
 
 namespace tornivo {
@@ -112,8 +116,8 @@ std::vector<MenuEntry> editMenu()
         {ImportPreRegistrations, importPreRegistrations},
         {UpdateRatings, updateRatings},
         separator(),
-        {EnterResults, nullptr, Qt::Key_F3},
-        {ReadResults, nullptr},
+        {EnterResults, enterResults, Qt::Key_F3},
+        {ReadResults, readResults},
         separator(),
         {EnterPlayoffResults, nullptr},
         separator(),
@@ -135,13 +139,13 @@ std::vector<MenuEntry> viewMenu()
         {ViewProgramByTable, viewProgramByTable, Qt::Key_F4},
         {ViewProgramByPlayer, viewProgramByPlayer, Qt::Key_F5},
         separator(),
-        {ViewStandings, nullptr, Qt::Key_F6},
-        {ViewProvisionalStandings, nullptr},
-        {ViewStandingsBeforeCut, nullptr, {}, nullptr, cutMade},
+        {ViewStandings, viewStandings, Qt::Key_F6},
+        {ViewProvisionalStandings, viewProvisionalStandings},
+        {ViewStandingsBeforeCut, viewStandingsBeforeCut, {}, nullptr, cutMade},
         {ViewTotalStandings, nullptr, {}, tournament2},
         separator(),
         {ViewQueries, viewQueries},
-        {ViewTiebreakers, nullptr},
+        {ViewTiebreakers, viewTiebreakers},
         separator(),
         {ViewSanctionedMasterList, viewSanctionedMasterList, {}, sanctioned},
         {ViewSanctionedReport, viewSanctionedReport, {}, sanctioned},

@@ -158,6 +158,13 @@ CountedRounds countedRounds(const Tournament &tournament, StandingsScope scope)
     return {ignored + 1, provisional ? tournament.currentRound() : completed, completed - ignored};
 }
 
+std::vector<int> countedOpponents(const Tournament &tournament, CountedRounds counted, int player)
+{
+    std::vector<int> opponents;
+    forEachOpponent(tournament, counted, player, [&](int opponent) { opponents.push_back(opponent); });
+    return opponents;
+}
+
 Standings standingsByPlayer(const Tournament &tournament, StandingsScope scope)
 {
     const TournamentSettings &settings = tournament.settings;

@@ -23,6 +23,9 @@ struct CountedRounds {
 
 CountedRounds countedRounds(const Tournament &tournament, StandingsScope scope);
 
+/// Whom the player met in the rounds that count for the tiebreakers, in round order.
+std::vector<int> countedOpponents(const Tournament &tournament, CountedRounds counted, int player);
+
 struct Standing {
     int player = 0;
     double points = 0; ///< With the points carried into a semi-double tournament.
