@@ -16,14 +16,12 @@ public:
     static constexpr WindowId id = WindowId::TiebreakerDetails;
 
     explicit TiebreakerDetailsWindow(Desk &desk)
-        : ChildWindow(desk, id, desk.texts()[Msg::Tiebreakers], {{656, 344}})
+        : ChildWindow(desk, id, desk.texts()[Msg::Tiebreakers], {{720, 520}})
     {
-        constexpr int explanationWidth = 190;
-        m_explanation->setFixedWidth(explanationWidth);
         makeBold(m_number);
         QPushButton *enter = makeButton("enter", texts()[Msg::EnterButton], [this] { showTypedPlayer(); });
         QPushButton *exit = makeButton("exit", texts()[Msg::ExitButton], [this] { close(); });
-        setContent(row({m_explanation, column({m_grid, row({m_number, m_name, Stretch(), enter, exit})})}));
+        setContent(column({m_explanation, m_grid, row({m_number, m_name, Stretch(), enter, exit})}));
         setDefaultButton(enter);
         connect(m_number, &QLineEdit::textChanged, this, [this] { showName(); });
     }
@@ -79,6 +77,7 @@ private:
         m_explanation->setText(tiebreakerExplanation(context));
         m_grid->setTable(tiebreakerDetails(context, m_scope, m_shownPlayer));
         fitToContent();
+        m_grid->scrollToBottom();
     }
 
     QLabel *m_explanation = makeNote({}, "explanation");
