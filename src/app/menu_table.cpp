@@ -6,12 +6,16 @@
 #include "ui/players/players_window.h"
 #include "ui/players/ratings_command.h"
 #include "ui/players/search_window.h"
+#include "ui/playoff/playoff_results_window.h"
+#include "ui/playoff/playoff_window.h"
+#include "ui/reports/certificate_commands.h"
 #include "ui/reports/match_program_commands.h"
 #include "ui/reports/match_report_commands.h"
 #include "ui/reports/player_list_commands.h"
 #include "ui/reports/queries_window.h"
 #include "ui/reports/result_printout_commands.h"
 #include "ui/reports/summary_commands.h"
+#include "ui/reports/total_standings_commands.h"
 #include "ui/results/diskette_results_window.h"
 #include "ui/results/result_entry_window.h"
 #include "ui/setup/creation_window.h"
@@ -119,7 +123,7 @@ std::vector<MenuEntry> editMenu()
         {EnterResults, enterResults, Qt::Key_F3},
         {ReadResults, readResults},
         separator(),
-        {EnterPlayoffResults, nullptr},
+        {EnterPlayoffResults, enterPlayoffResults},
         separator(),
         {EditStaff, editStaff, {}, sanctioned},
         separator(),
@@ -142,7 +146,7 @@ std::vector<MenuEntry> viewMenu()
         {ViewStandings, viewStandings, Qt::Key_F6},
         {ViewProvisionalStandings, viewProvisionalStandings},
         {ViewStandingsBeforeCut, viewStandingsBeforeCut, {}, nullptr, cutMade},
-        {ViewTotalStandings, nullptr, {}, tournament2},
+        {ViewTotalStandings, viewTotalStandings, {}, tournament2},
         separator(),
         {ViewQueries, viewQueries},
         {ViewTiebreakers, viewTiebreakers},
@@ -166,7 +170,7 @@ std::vector<MenuEntry> performMenu()
         {EnterPairing, nullptr},
         {SwapTables, nullptr},
         separator(),
-        {PairPlayoff, nullptr},
+        {PairPlayoff, pairPlayoff},
         separator(),
         {SaveSanctionedFiles, showSanctionedFiles, {}, sanctioned},
         separator(),
@@ -191,12 +195,12 @@ std::vector<MenuEntry> printMenu()
         separator(),
         {PrintStandings, printStandings, Qt::Key_F11},
         {PrintStandingsBeforeCut, printStandingsBeforeCut, {}, nullptr, cutMade},
-        {PrintTotalStandings, nullptr, {}, tournament2},
+        {PrintTotalStandings, printTotalStandings, {}, tournament2},
         separator(),
         {PrintSanctionedMasterList, printSanctionedMasterList, {}, sanctioned},
         {PrintSanctionedReport, printSanctionedReport, {}, sanctioned},
         separator(),
-        {PrintCertificate, nullptr},
+        {PrintCertificate, printCertificates},
         {PrintProgressReport, printProgressReport},
         {PrintSummary, printSummary},
     };
