@@ -2,6 +2,10 @@
 
 #include "ui/help/help_window.h"
 #include "ui/kit/clipboard.h"
+#include "ui/pairing/complete_entry_window.h"
+#include "ui/pairing/draw_window.h"
+#include "ui/pairing/remix_window.h"
+#include "ui/pairing/table_swap_window.h"
 #include "ui/players/import_window.h"
 #include "ui/players/players_window.h"
 #include "ui/players/ratings_command.h"
@@ -163,12 +167,12 @@ std::vector<MenuEntry> viewMenu()
 std::vector<MenuEntry> performMenu()
 {
     return {
-        {Draw, nullptr, Qt::Key_F7},
+        {Draw, showDraw, Qt::Key_F7},
         separator(),
         {Cut, performCut},
-        {RemixPairs, nullptr},
-        {EnterPairing, nullptr},
-        {SwapTables, nullptr},
+        {RemixPairs, showRemix},
+        {EnterPairing, showCompleteEntry},
+        {SwapTables, showTableSwap},
         separator(),
         {PairPlayoff, pairPlayoff},
         separator(),
@@ -176,7 +180,7 @@ std::vector<MenuEntry> performMenu()
         separator(),
         {SaveRankingFile, saveRankingFile, {}, ratingAdjusting},
         separator(),
-        {RestoreMatchProgram, nullptr, {}, roundInProgress},
+        {RestoreMatchProgram, restoreMatchProgram, {}, roundInProgress},
     };
 }
 

@@ -175,4 +175,27 @@ FileResult<std::vector<Round>> loadSchedule(const TournamentStore &store, RoundF
     });
 }
 
+QByteArray previousByesBytes(const std::vector<int> &players)
+{
+    RecordWriter writer;
+    for (const int player : players)
+        writer.record(player);
+    return writer.bytes();
+}
+
+FileResult<std::vector<int>> loadPreviousByes(const TournamentStore &store)
+{
+    return store.parse(FileKind::PreviousByes, [](RecordReader &reader) -> std::optional<std::vector<int>> {
+        std::vector<int> players;
+        while (!reader.atEnd()) {
+            const std::optional<int> player = reader.integer();
+            if (!player)
+                return std::nullopt;
+            if (*player >= 1)
+                players.push_back(*player);
+        }
+        return players;
+    });
+}
+
 } // namespace tornivo

@@ -29,4 +29,8 @@ FileResult<std::vector<Round>> loadMatchProgram(const TournamentStore &store, Ro
 FileResult<std::vector<Round>> loadSchedule(const TournamentStore &store, RoundFileShape shape,
                                             std::vector<Round> rounds);
 
+/// The players who have a bye in the last round of the match program's back-up.
+QByteArray previousByesBytes(const std::vector<int> &players);
+FileResult<std::vector<int>> loadPreviousByes(const TournamentStore &store);
+
 } // namespace tornivo

@@ -1,0 +1,142 @@
+#include "rounds/rearranging.h"
+
+#include "rounds/meetings.h"
+#include "rounds/next_round.h"
+#include "texts/numbers.h"
+
+namespace tornivo {
+
+namespace {
+
+bool mayRearrange(Session &session, Msg whenOver)
+{
+    const Tournament &tournament = session.tournament();
+    std::optional<Msg> refusal;
+    if (tournament.currentRound() <= 1)
+        refusal = Msg::AvailableFromRound2;
+    else if (tournament.isOver())
+        refusal = whenOver;
+    else if (!tournament.isRoundInProgress())
+        refusal = Msg::NewDrawNeeded;
+    else if (tournament.currentRoundHasResults())
+        refusal = Msg::RoundHasResults;
+
+    if (refusal)
+        session.prompter().warn(session.texts()[*refusal]);
+    return !refusal;
+}
+
+Round &roundInProgress(Session &session)
+{
+    return session.tournament().round(session.tournament().currentRound());
+}
+
+/// Finds the entries that are refused with a beep alone.
+std::optional<RemixOutcome> faultyEntry(Session &session, std::optional<int> first, std::optional<int> second)
+{
+    using enum RemixOutcome;
+    const Tournament &tournament = session.tournament();
+    if (!first || !second)
+        return first ? SecondAtFault : FirstAtFault;
+    if (!tournament.hasPlayer(*first) || !tournament.hasPlayer(*second))
+        return tournament.hasPlayer(*first) ? SecondAtFault : FirstAtFault;
+    if (!tournament.player(*first).status.isActive())
+        return FirstAtFault;
+    const Round &round = roundInProgress(session);
+    if (!tournament.player(*second).status.isActive() || round.matchOf(*first) == round.matchOf(*second))
+        return SecondAtFault;
+    return std::nullopt;
+}
+
+bool refuseRematch(Session &session, const Match &match, Msg refusal)
+{
+    const std::vector<int> rounds = roundsMet(session.tournament(), match.playerA, match.playerB);
+    if (!rounds.empty())
+        session.prompter().warn(session.texts()[refusal] + QString::number(rounds.back()));
+    return !rounds.empty();
+}
+
+QString pairLine(const Tournament &tournament, const Match &match)
+{
+    const auto named = [&](int player) {
+        return QString::number(player) + ' ' + tournament.player(player).name;
+    };
+    return named(match.playerA) + " - " + named(match.playerB) + '\n';
+}
+
+bool confirmAndSave(Session &session, const Match &chosen, const Match &opponents)
+{
+    Tournament &tournament = session.tournament();
+    if (!session.prompter().confirm(pairLine(tournament, chosen) + pairLine(tournament, opponents),
+                                    session.texts()[Msg::AcceptPairingTitle]))
+        return false;
+
+    Round &round = roundInProgress(session);
+    for (const Match &match : {chosen, opponents}) {
+        *round.matchAt(match.table) = match;
+        scheduleOpponents(round, match);
+    }
+    ++tournament.settings.orderedPairingCount;
+    return session.save();
+}
+
+} // namespace
+
+bool mayRemixPairs(Session &session)
+{
+    return mayRearrange(session, Msg::TournamentIsOver);
+}
+
+bool maySwapTables(Session &session)
+{
+    return mayRearrange(session, Msg::TournamentIsCompleted);
+}
+
+RemixOutcome remixPairs(Session &session, const QString &first, const QString &second)
+{
+    if (!mayRemixPairs(session))
+        return RemixOutcome::NotSaved;
+    const Texts &texts = session.texts();
+    const std::optional<int> a = parseWholeNumber(first);
+    const std::optional<int> b = parseWholeNumber(second);
+    if (const std::optional<RemixOutcome> fault = faultyEntry(session, a, b)) {
+        session.prompter().beep();
+        return *fault;
+    }
+
+    const Match *matchOfA = roundInProgress(session).matchOf(*a);
+    const Match *matchOfB = roundInProgress(session).matchOf(*b);
+    if (!matchOfA || !matchOfB) {
+        session.prompter().warn(' ' + texts[Msg::PlayerPrefix] + (matchOfA ? second : first)
+                                + texts[Msg::IsNotPresent] + (matchOfA ? "" : "\n"));
+        return RemixOutcome::NotSaved;
+    }
+
+    const Match chosen{matchOfA->table, *a, *b};
+    const Match opponents{matchOfB->table, matchOfA->opponentOf(*a), matchOfB->opponentOf(*b)};
+    if (refuseRematch(session, chosen, Msg::ChosenPlayersMetInRound)
+        || refuseRematch(session, opponents, Msg::OpponentsMetInRound)
+        || !confirmAndSave(session, chosen, opponents))
+        return RemixOutcome::NotSaved;
+    session.prompter().tell(texts[Msg::PairingSaved]);
+    return RemixOutcome::Saved;
+}
+
+bool swapTables(Session &session, const QString &first, const QString &second)
+{
+    if (!maySwapTables(session))
+        return false;
+    Match *one = roundInProgress(session).matchAt(parseWholeNumber(first).value_or(0));
+    Match *other = roundInProgress(session).matchAt(parseWholeNumber(second).value_or(0));
+    if (!one || !other) {
+        session.prompter().beep();
+        return false;
+    }
+    std::swap(one->playerA, other->playerA);
+    std::swap(one->playerB, other->playerB);
+    if (session.save())
+        session.prompter().tell(session.texts()[Msg::TablesSwapped]);
+    return true;
+}
+
+} // namespace tornivo

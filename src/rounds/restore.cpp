@@ -1,0 +1,110 @@
+#include "rounds/restore.h"
+
+#include "store/round_files.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tornivo {
+
+namespace {
+
+std::vector<int> byesOf(const Round &round, int playerCount)
+{
+    std::vector<int> byes;
+    for (int player = 1; player <= playerCount; ++player) {
+        if (round.schedule(player).isBye())
+            byes.push_back(player);
+    }
+    return byes;
+}
+
+/// `byes` and those who have a table, in order of their numbers.
+std::vector<int> playersIn(const std::vector<Match> &matches, std::vector<int> byes)
+{
+    for (const Match &match : matches)
+        byes.insert(byes.end(), {match.playerA, match.playerB});
+    std::ranges::sort(byes);
+    return byes;
+}
+
+/// Without its byes, a back-up can only be checked for its tables.
+bool isForSamePlayers(const Tournament &tournament, const std::vector<Match> &matches,
+                      const std::optional<std::vector<int>> &byes)
+{
+    const Round &round = tournament.round(tournament.currentRound());
+    const std::vector<int> present = playersIn(round.matches, byesOf(round, tournament.playerCount()));
+    if (byes)
+        return playersIn(matches, *byes) == present;
+    return matches.size() == round.matches.size() && std::ranges::includes(present, playersIn(matches, {}));
+}
+
+std::optional<Round> loadPreviousPairing(const Session &session)
+{
+    const Tournament &tournament = session.tournament();
+    const FileResult<std::vector<Round>> rounds =
+        loadMatchProgram(session.store(), RoundFileShape::of(tournament), FileKind::PreviousMatchProgram);
+    if (!rounds || std::ssize(*rounds) < tournament.currentRound())
+        return std::nullopt;
+    Round round = rounds->at(tournament.currentRound() - 1);
+    const std::optional<std::vector<int>> byes = loadPreviousByes(session.store()).ifRead();
+    if (!isForSamePlayers(tournament, round.matches, byes))
+        return std::nullopt;
+
+    for (Match &match : round.matches)
+        match.result.reset();
+    for (const int player : byes.value_or(std::vector<int>()))
+        round.setSchedule(player, ScheduleEntry::bye(tournament.settings.byePoints));
+    return round;
+}
+
+bool exchangeWithBackUp(Session &session, Round previous)
+{
+    FileChanges backUp = matchProgramBackUp(session);
+    backUp.push_back(session.store().removal(FileKind::RestoreWork));
+    Round &round = session.tournament().round(session.tournament().currentRound());
+    Round replaced = std::exchange(round, std::move(previous));
+    if (session.recountRounds(std::move(backUp)))
+        return true;
+    // Were it left to the next save, the replaced pairing would be in neither file.
+    round = std::move(replaced);
+    session.announceChange();
+    return false;
+}
+
+} // namespace
+
+FileChanges matchProgramBackUp(const Session &session)
+{
+    const Tournament &tournament = session.tournament();
+    const std::vector<int> byes =
+        byesOf(tournament.round(tournament.currentRound()), tournament.playerCount());
+    return {
+        session.store().replacement(
+            FileKind::PreviousMatchProgram,
+            matchProgramBytes(tournament.drawnRounds, RoundFileShape::of(tournament))),
+        session.store().replacement(FileKind::PreviousByes, previousByesBytes(byes)),
+    };
+}
+
+void restorePreviousPairing(Session &session)
+{
+    const Texts &texts = session.texts();
+    Prompter &prompter = session.prompter();
+    if (!session.tournament().isRoundInProgress()) {
+        prompter.warn(texts[Msg::NothingToRestore]);
+        return;
+    }
+    const QString round = QString::number(session.tournament().currentRound());
+    if (!prompter.confirm(texts[Msg::ConfirmRestoreOfRound] + round + ".\n" + texts[Msg::RestoreExplanation],
+                          texts[Msg::RestoreTitle]))
+        return;
+
+    std::optional<Round> previous = loadPreviousPairing(session);
+    if (previous && exchangeWithBackUp(session, std::move(*previous)))
+        prompter.tell(texts[Msg::RestoreDone]);
+    else
+        prompter.warn(texts[Msg::BackupFileForRound] + round + texts[Msg::NotFound]);
+}
+
+} // namespace tornivo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "rounds/session.h"
+
+namespace tornivo {
+
+/// The two files from which the round in progress can be restored: the match program, and the round's byes.
+FileChanges matchProgramBackUp(const Session &session);
+
+/// After asking, lets the pairing of the round in progress and its back-up change places. The round's results
+/// are erased, and earlier rounds stay as they are. Nothing changes if the back-up is for other players than
+/// those now in the round, or if the exchange cannot be saved.
+void restorePreviousPairing(Session &session);
+
+} // namespace tornivo

@@ -1,0 +1,93 @@
+#include "ui/pairing/table_swap_window.h"
+
+#include "reports/pairing_views.h"
+#include "rounds/rearranging.h"
+#include "texts/numbers.h"
+#include "ui/kit/desk.h"
+#include "ui/kit/line_list.h"
+#include "ui/kit/widgets.h"
+
+#include <QScrollBar>
+
+namespace tornivo {
+
+namespace {
+
+constexpr int numberLength = 3;
+
+class TableSwapWindow : public ChildWindow {
+public:
+    static constexpr WindowId id = WindowId::TableSwap;
+
+    explicit TableSwapWindow(Desk &desk)
+        : ChildWindow(desk, id, desk.texts().caption(Msg::TableSwapTitle, "Ordered table assignment"),
+                      {{442, 399}})
+    {
+        constexpr int lineLength = 53;
+        QLabel *heading = makeHint(texts()[Msg::MatchesToSwap]);
+        QPushButton *swap = makeButton("swap", texts()[Msg::SwapButton], [this] { swapChosen(); });
+        QPushButton *exit = makeButton("exit", texts()[Msg::ExitButton], [this] { close(); });
+        paint(heading, colours::teal);
+        makeBold(m_first);
+        makeBold(m_second);
+        m_tables->setColumns(lineLength);
+        setContent(column({m_notice, m_tables, row({heading, m_first, m_second, Stretch(), swap, exit})}));
+        setDefaultButton(swap);
+        setEscapeButton(exit);
+
+        connect(m_tables, &LineList::clicked, this, &TableSwapWindow::chooseCurrent);
+        connect(m_tables, &LineList::rowChosen, this, &TableSwapWindow::chooseCurrent);
+        fill();
+    }
+
+    void activated() override { focusBox(m_first); }
+    void tournamentChanged() override { fill(); }
+
+private:
+    void fill()
+    {
+        const int round = tournament().currentRound();
+        m_notice->setText(texts()[Msg::TableSwapInRound] + QString::number(round) + '\n'
+                          + texts()[Msg::HowToSwapTables] + '\n' + texts()[Msg::BeforeAnnouncingPairing]);
+        const int topRow = m_tables->verticalScrollBar()->value();
+        m_tables->clear();
+        if (round == 0)
+            return;
+        for (const Match &match : tournament().round(round).matches)
+            m_tables->addLine(tableLine(tournament(), match), match.table);
+        m_tables->scrollToTopRow(topRow);
+    }
+
+    void chooseCurrent()
+    {
+        const bool onlyFirstIsChosen = parseNumber(m_first->text()) && !parseNumber(m_second->text());
+        (onlyFirstIsChosen ? m_second : m_first)->setText(QString::number(m_tables->currentRecord()));
+        if (m_first->text() == m_second->text())
+            m_second->clear();
+    }
+
+    void swapChosen()
+    {
+        if (!swapTables(session(), m_first->text(), m_second->text()))
+            return;
+        m_first->clear();
+        m_second->clear();
+        m_first->setFocus();
+    }
+
+    QLabel *m_notice = makeLabel({}, "notice");
+    LineList *m_tables = new LineList("tables");
+    QLineEdit *m_first = makeBox("first", numberLength);
+    QLineEdit *m_second = makeBox("second", numberLength);
+};
+
+} // namespace
+
+void showTableSwap(Desk &desk)
+{
+    Session *session = desk.requireSession();
+    if (session && maySwapTables(*session))
+        desk.show<TableSwapWindow>();
+}
+
+} // namespace tornivo

@@ -1,0 +1,85 @@
+#include "rounds/draw.h"
+
+#include "rounds/restore.h"
+#include "rounds/scoring.h"
+#include "support/session_test.h"
+
+namespace tornivo {
+
+namespace {
+
+class DrawTest : public SessionTest {
+protected:
+    static TournamentBuilder afterRoundOne()
+    {
+        return TournamentBuilder(5).round({{1, 2, {{2, 0}}}, {3, 4, {{2, 0}}}}, {5});
+    }
+    static Tournament announced() { return afterRoundOne().round({{1, 3, {{2, 1}}}, {5, 2}}, {4}); }
+    static Tournament redrawn() { return afterRoundOne().round({{1, 5}, {3, 4}}, {2}); }
+
+    void redraw()
+    {
+        open(announced());
+        prompter.answers = {Answer::Ok};
+        ASSERT_TRUE(prepareDraw(session()));
+        ASSERT_TRUE(finishDraw(session(), Pairing{redrawn().round(2)}));
+    }
+
+    QString restore()
+    {
+        prompter.answers = {Answer::Ok};
+        restorePreviousPairing(session());
+        return prompter.takeTexts().back();
+    }
+};
+
+TEST_F(DrawTest, ARoundThatCannotBeBackedUpIsNotDeleted)
+{
+    open(announced());
+    directory.disk.stepsLeft = 0;
+    prompter.answers = {Answer::Ok};
+    EXPECT_FALSE(prepareDraw(session()));
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("entered for round 2"), HasText("kold.dat")));
+    EXPECT_EQ(tournament(), announced());
+}
+
+TEST_F(DrawTest, RestoringTogglesThePairingsAndKeepsCorrectionsOfEarlierRounds)
+{
+    redraw();
+    EXPECT_THAT(prompter.takeTexts().back(), HasText("round 2 has been deleted."));
+    EXPECT_EQ(directory.read("K417bold.dat"), "4\r\n");
+    storeMatchResult(tournament(), 1, 1, {0, 2});
+    const Round corrected = tournament().round(1);
+
+    EXPECT_EQ(restore(), texts[Msg::RestoreDone]);
+    EXPECT_EQ(tournament().round(1), corrected);
+    EXPECT_EQ(tournament().round(2), afterRoundOne().round({{1, 3}, {5, 2}}, {4}).build().round(2));
+    EXPECT_TRUE(isSaved());
+    restore();
+    EXPECT_EQ(tournament().round(2), redrawn().round(2));
+}
+
+TEST_F(DrawTest, ABackUpForOtherPlayersIsRefused)
+{
+    redraw();
+    tournament().round(2).setSchedule(2, {});
+    const Tournament before = tournament();
+    EXPECT_EQ(restore(), "Back-up file for round 2 not found");
+    EXPECT_EQ(tournament(), before);
+}
+
+TEST_F(DrawTest, ARestoreThatIsCutShortLosesNeitherPairing)
+{
+    for (int steps = 0; steps < 12; ++steps) {
+        directory.disk.stepsLeft.reset();
+        redraw();
+        directory.disk.stepsLeft = steps;
+        restore();
+        const bool isRestored = directory.reopen().value().round(2).schedule(4).isBye();
+        EXPECT_EQ(directory.read("K417bold.dat"), isRestored ? "2\r\n" : "4\r\n") << steps;
+    }
+}
+
+} // namespace
+
+} // namespace tornivo
