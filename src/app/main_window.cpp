@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QMetaEnum>
+#include <QShortcutEvent>
 
 namespace tornivo {
 
@@ -20,6 +21,11 @@ MainWindow::MainWindow(Environment environment, Dialogs &dialogs)
     setCentralWidget(m_workspace);
     for (const MenuEntry &entry : menuTable())
         addEntry(menuBar(), entry);
+    menuBar()->installEventFilter(this);
+    for (const QAction *title : menuBar()->actions()) {
+        if (QMenu *menu = title->menu())
+            menu->installEventFilter(this);
+    }
 
     connect(&m_desk, &Desk::languageSet, this, [this] {
         m_hasStartupCaptions = false;
@@ -111,6 +117,21 @@ void MainWindow::addWindowList(QMenu *menu)
     });
 }
 
+/// Two menus may share an access key. Qt would give it to each in turn, so that the same keys would set up
+/// the tournament one time and draw a round the next. Here it opens the first, and the second when pressed
+/// again.
+bool MainWindow::openMenuWithSharedKey(const QKeySequence &key)
+{
+    QList<QAction *> menus = menuBar()->actions();
+    menus.removeIf([&](const QAction *menu) { return QKeySequence::mnemonic(menu->text()) != key; });
+    if (key.isEmpty() || menus.size() < 2)
+        return false;
+    QAction *next = menus.at((menus.indexOf(menuBar()->activeAction()) + 1) % menus.size());
+    menuBar()->setActiveAction(next);
+    next->menu()->setActiveAction(next->menu()->actions().first());
+    return true;
+}
+
 void MainWindow::translateQt()
 {
     QCoreApplication::removeTranslator(&m_qtTranslator);
@@ -124,6 +145,16 @@ void MainWindow::showTitle(int blanksBeforeDate, int blanksBeforeTime)
     const QDateTime now = m_desk.environment().clock();
     setWindowTitle(versionTitle + blanks(blanksBeforeDate) + dateText(now.date()) + blanks(blanksBeforeTime)
                    + timeText(now));
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut)
+        return openMenuWithSharedKey(static_cast<QShortcutEvent *>(event)->key());
+    // An open menu gets the key itself.
+    if (event->type() == QEvent::KeyPress)
+        return openMenuWithSharedKey(static_cast<QKeyEvent *>(event)->keyCombination());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::changeEvent(QEvent *event)

@@ -17,6 +17,7 @@ public:
     Desk &desk() { return m_desk; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -25,6 +26,7 @@ private:
     void updateAction(QAction *action, const MenuEntry &entry) const;
     QString captionOf(MenuItem item) const;
     void addWindowList(QMenu *menu);
+    bool openMenuWithSharedKey(const QKeySequence &key);
     void translateQt();
     void showTitle(int blanksBeforeDate, int blanksBeforeTime);
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 
 namespace tornivo {
@@ -98,6 +100,22 @@ TEST_F(WindowKit, CopiesFromListsAndGridsAlone)
                CellRange{1, 1, 2, 3}});
     choose(MenuItem::CopyToClipboard);
     EXPECT_EQ(QApplication::clipboard()->text(), "No B C\r\n1 b1 c1\r\n\r\n2 b2 c2\r\n");
+}
+
+TEST_F(WindowKit, AnAccessKeyThatTwoMenusShareOpensTheSecondOnlyWhenRepeated)
+{
+    for (int time = 0; time < 2; ++time) {
+        press(Qt::Key_F, Qt::AltModifier);
+        QMenu *file = action(MenuItem::FileMenu)->menu();
+        ASSERT_TRUE(file->isVisible());
+        EXPECT_EQ(file->activeAction(), action(MenuItem::TournamentSetup));
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+    }
+    press(Qt::Key_F, Qt::AltModifier);
+    QKeyEvent withAltStillHeld(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+    QApplication::sendEvent(action(MenuItem::FileMenu)->menu(), &withAltStillHeld);
+    EXPECT_TRUE(action(MenuItem::PerformMenu)->menu()->isVisible());
 }
 
 } // namespace
