@@ -38,10 +38,10 @@ std::map<int, int> loggedCuts(const TournamentStore &store)
     return cuts;
 }
 
-/// The latest completed round in which the player had an opponent or a bye; 0 if there is none.
+/// The latest round up to the last cut in which the player had an opponent or a bye; 0 if there is none.
 int lastRoundOf(const Tournament &tournament, const PlayerRecord &player)
 {
-    int round = tournament.completedRound();
+    int round = tournament.cutRound;
     while (round > 0 && tournament.round(round).schedule(player.number).opponent == 0)
         --round;
     return round;

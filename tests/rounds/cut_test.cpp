@@ -27,6 +27,32 @@ protected:
     }
 };
 
+TEST_F(Cutting, IsRefusedTooEarlyTooLateAndInADouble)
+{
+    const std::pair<Tournament, Msg> cases[] = {
+        {TournamentBuilder(8).play(1), Msg::AvailableFromRound2},
+        {TournamentBuilder(8).rounds(2).play(2), Msg::TournamentIsCompleted},
+        {TournamentBuilder(8).play(2).with([](Tournament &t) { t.partnerCode = "B200"; }),
+         Msg::NotForDoubleTournament}};
+    for (const auto &[stored, refusal] : cases) {
+        open(stored);
+        EXPECT_FALSE(cut({}));
+        EXPECT_THAT(prompter.takeTexts(), ElementsAre(texts[refusal]));
+    }
+}
+
+TEST_F(Cutting, KeepsNoMorePlayersThanAnEarlierCut)
+{
+    open(TournamentBuilder(8).play(2));
+    ASSERT_TRUE(cut({"4"}));
+    playRound();
+    for (PlayerRecord &player : tournament().players)
+        player.status = PlayerStatus::active();
+    ASSERT_TRUE(cut({"5", "4"}));
+    EXPECT_THAT(prompter.takeTexts(), testing::Contains(texts[Msg::CutLargerThanEarlier] + '2'));
+    EXPECT_EQ(tournament().activeCount(), 4);
+}
+
 TEST_F(Cutting, DeletesTheRoundInProgressAndKeepsTheBest)
 {
     open(TournamentBuilder(8).play(2).round({{1, 2}}));
