@@ -29,9 +29,8 @@ public:
         // However long a name in the summary is, the buttons stay in view.
         constexpr int leastSummaryWidth = 400;
         m_summary->setMinimumWidth(leastSummaryWidth);
-        QBoxLayout *content = column({makeOptionsPanel(), makeLabel(texts()[Msg::HalfPointsHint]), m_summary,
-                                      Stretch(), row({Stretch(), m_ok, m_accept, m_cancel})});
-        setContent(content);
+        setContent(column({makeOptionsPanel(), makeLabel(texts()[Msg::HalfPointsHint]), m_summary, Stretch(),
+                           row({Stretch(), m_ok, m_accept, m_cancel})}));
         setDefaultButton(m_ok);
         setEscapeButton(m_cancel);
         m_summary->hide();

@@ -14,6 +14,11 @@ namespace {
 
 using enum SetupField;
 
+constexpr int padding = 4;
+/// No number in the window is longer.
+constexpr int longestNumber = 4;
+constexpr int maxNumberingSystemLength = 11;
+
 /// Under UK scoring the rows of the point values explain how the ten points are shared out.
 QString pointValueCaption(SetupField field, const SetupForm &form, const Texts &texts)
 {
@@ -48,7 +53,7 @@ public:
         : ChildWindow(desk, id, desk.texts()[Msg::SetupTitle], {{413, 339}, colours::red})
     {
         m_rows->setVerticalSpacing(0);
-        m_rows->setContentsMargins(4, 4, 4, 4);
+        m_rows->setContentsMargins(padding, padding, padding, padding);
         addGeneralRows();
         addScoringRows();
         addSanctioningRows();
@@ -59,12 +64,11 @@ public:
         QPushButton *save = makeButton("save", texts().caption(Msg::SaveAndExitButton, "&Save and exit"),
                                        [this] { saveAndExit(); });
         QPushButton *cancel = makeButton("cancel", texts()[Msg::CancelButton], [this] { close(); });
-        QBoxLayout *content = column({row({sheet, column({Stretch(), save, cancel})}), m_validationHint});
-        setContent(content);
+        setContent(column({row({sheet, column({Stretch(), save, cancel})}), m_validationHint}));
 
         connect(box(Rounds), &QLineEdit::editingFinished, this, &SetupWindow::boundRounds);
         showForm();
-        box(tournament().isTournament2 ? Name : MaxPlayers)->setFocus();
+        focusBox(box(tournament().isTournament2 ? Name : MaxPlayers));
     }
 
     void tournamentChanged() override { lockPointValues(); }
@@ -89,13 +93,17 @@ private:
 
     void addField(SetupField field, const QString &name, int maxLength, const QString &caption = {})
     {
-        QLineEdit *box = makeBox(name, maxLength);
+        // The boxes of the numbers are equally wide, however many characters each takes.
+        QLineEdit *box = makeBox(name, std::max(maxLength, longestNumber));
+        box->setMaxLength(maxLength);
         paint(box, colours::darkGrey);
         makeBold(box);
         keepPlaceWhenHidden(box);
         QBoxLayout *controls = row({box, Stretch()});
         controls->setStretchFactor(box, 1);
-        m_fields[field] = {addRow(caption, controls), box};
+        QLabel *label = addRow(caption, controls);
+        label->setBuddy(box);
+        m_fields[field] = {label, box};
 
         connect(box, &QLineEdit::textEdited, this,
                 [this, field](const QString &text) { edit(field, QString(text)); });
@@ -113,7 +121,7 @@ private:
         constexpr int stateWidth = 44;
         QLabel *state = makeLabel({}, name);
         state->setMinimumWidth(stateWidth);
-        state->setIndent(4);
+        state->setIndent(padding);
         QPushButton *button = makeButton(name + "Toggle", texts()[Msg::Toggle], [this, toggle] {
             toggle();
             showForm();
@@ -133,7 +141,7 @@ private:
         if (shown.isTournament2)
             addRow(texts()[Msg::TournamentCode] + " 1", row({makeCodeBox("partnerCode", shown.partnerCode)}));
         else
-            addField(MaxPlayers, "maxPlayers", 4, texts()[Msg::MaxPlayersLabel]);
+            addField(MaxPlayers, "maxPlayers", longestNumber, texts()[Msg::MaxPlayersLabel]);
         addField(Name, "name", maxTournamentNameLength, texts()[Msg::TournamentNameLabel]);
         box(Name)->setMinimumWidth(fontMetrics().averageCharWidth() * maxTournamentNameLength);
         addField(Rounds, "rounds", 2,
@@ -165,7 +173,8 @@ private:
                 box(EventId)->setFocus();
         });
         addField(EventId, "eventId", maxEventIdLength, texts()[Msg::SetupEventId]);
-        addField(NumberingSystem, "numberingSystem", 11, texts()[Msg::SetupNumberingSystem]);
+        addField(NumberingSystem, "numberingSystem", maxNumberingSystemLength,
+                 texts()[Msg::SetupNumberingSystem]);
     }
 
     void showForm()

@@ -4,6 +4,7 @@ namespace tornivo {
 
 class Desk;
 
+/// File, Tournament Setup.
 void showSetup(Desk &desk);
 
 } // namespace tornivo

@@ -17,11 +17,14 @@ class StaffWindow : public ChildWindow {
 public:
     static constexpr WindowId id = WindowId::Staff;
 
-    explicit StaffWindow(Desk &desk) : ChildWindow(desk, id, desk.texts()[Msg::TournamentStaff], {{408, 289}})
+    explicit StaffWindow(Desk &desk)
+        : ChildWindow(desk, id, desk.texts()[Msg::TournamentStaff], {{408, 289}, colours::white})
     {
         constexpr int idWidth = 40;
         QLabel *idHead = makeLabel("Id");
         idHead->setMinimumWidth(idWidth);
+        for (QLineEdit *box : {m_headJudge, m_judge2, m_judge3, m_organizer})
+            paint(box, colours::lightGrey);
         auto *posts = new QFormLayout;
         posts->addRow(QString(), row({idHead, makeLabel(texts()[Msg::Name]), Stretch()}));
         posts->addRow(texts()[Msg::HeadJudge], m_headJudge);

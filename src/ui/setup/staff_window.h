@@ -4,6 +4,7 @@ namespace tornivo {
 
 class Desk;
 
+/// Edit, Members of Staff.
 void editStaff(Desk &desk);
 
 } // namespace tornivo
