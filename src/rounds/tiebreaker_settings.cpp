@@ -49,9 +49,11 @@ TiebreakerPoints TiebreakerPoints::of(const TournamentSettings &settings)
 
 TiebreakerPoints TiebreakerPoints::usualFor(const TournamentSettings &settings)
 {
+    const QString win = numberText(usualTiebreakerWin);
+    const QString draw = numberText(usualTiebreakerDraw);
     if (settings.ukScoring)
-        return {"3", "1", "3", "1"};
-    return {"3", "1", numberText(settings.matchWinPoints), numberText(settings.matchDrawPoints)};
+        return {win, draw, win, draw};
+    return {win, draw, numberText(settings.matchWinPoints), numberText(settings.matchDrawPoints)};
 }
 
 bool mayChangeTiebreakers(Session &session)

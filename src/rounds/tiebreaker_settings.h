@@ -4,6 +4,10 @@
 
 namespace tornivo {
 
+/// What a win and a draw usually count for in the Win Percentage tiebreakers.
+inline constexpr int usualTiebreakerWin = 3;
+inline constexpr int usualTiebreakerDraw = 1;
+
 /// The point values of the Win Percentage tiebreakers, as they are shown and typed.
 struct TiebreakerPoints {
     QString duelWin;

@@ -22,9 +22,9 @@ bool confirmBackUp(Session &session)
 
 void backUpTo(Session &session, const QString &drive)
 {
-    if (!mayBackUpTo(session, drive))
+    if (!mayBackUpTo(session, drive) || !session.save())
         return;
-    if (session.save() && copyTournamentFiles(session.store(), session.tournament(), drive))
+    if (copyTournamentFiles(session.store(), session.tournament(), drive))
         session.prompter().tell({});
     else
         session.prompter().warn(session.texts()[Msg::DriveANotReady]);

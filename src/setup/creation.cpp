@@ -41,10 +41,6 @@ TournamentSettings usualSettings(const QString &name, const CreationOptions &opt
 
     setScoringSystem(settings, scoringSystemOf(options));
     setUsualPoints(settings);
-    if (settings.pointConversion) {
-        settings.tbDuelWinPoints = settings.tbMatchWinPoints = 3;
-        settings.tbDuelDrawPoints = settings.tbMatchDrawPoints = 1;
-    }
     return settings;
 }
 

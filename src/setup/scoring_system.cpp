@@ -1,6 +1,22 @@
 #include "setup/scoring_system.h"
 
+#include "rounds/tiebreaker_settings.h"
+
 namespace tornivo {
+
+namespace {
+
+/// A point system has none, and without them every win percentage would be 0.
+void supplyTiebreakerPoints(TournamentSettings &settings)
+{
+    if (settings.tbDuelWinPoints != 0 || settings.tbDuelDrawPoints != 0 || settings.tbMatchWinPoints != 0
+        || settings.tbMatchDrawPoints != 0)
+        return;
+    settings.tbDuelWinPoints = settings.tbMatchWinPoints = usualTiebreakerWin;
+    settings.tbDuelDrawPoints = settings.tbMatchDrawPoints = usualTiebreakerDraw;
+}
+
+} // namespace
 
 ScoringSystem scoringSystemOf(const TournamentSettings &settings)
 {
@@ -15,6 +31,8 @@ void setScoringSystem(TournamentSettings &settings, ScoringSystem system)
     settings.ukScoring = system == ScoringSystem::Uk;
     settings.tiebreakerMethod =
         settings.pointConversion ? TiebreakerMethod::WinPercentage : TiebreakerMethod::SumOfRatios;
+    if (settings.pointConversion)
+        supplyTiebreakerPoints(settings);
 }
 
 void setUsualPoints(TournamentSettings &settings)

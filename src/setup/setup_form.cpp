@@ -71,14 +71,12 @@ bool scoringIsOpen(Session &session, const QString &tooLate)
 SetupForm SetupForm::of(const Tournament &tournament)
 {
     const TournamentSettings &settings = tournament.settings;
-    SetupForm form{.scoring = scoringSystemOf(settings),
-                   .ratingAdjusting = settings.ratingAdjusting,
-                   .sanctioned = settings.sanctioned};
+    SetupForm form{.ratingAdjusting = settings.ratingAdjusting, .sanctioned = settings.sanctioned};
     form[MaxPlayers] = numberText(tournament.maxPlayers > 0 ? tournament.maxPlayers : capacity);
     form[Name] = settings.tournamentName;
     form[Rounds] = numberText(settings.rounds);
     form[MaxDuels] = numberText(settings.maxDuels);
-    fillPoints(form, settings);
+    form.resetScoring(settings);
     form[EventId] = settings.sanctioned ? settings.eventId : notApplicable;
     form[NumberingSystem] = settings.sanctioned ? settings.numberingSystem : notApplicable;
     return form;
@@ -89,6 +87,13 @@ bool SetupForm::uses(SetupField field) const
     if (!isPointValue(field) || scoring == ScoringSystem::Conversion)
         return true;
     return scoring == ScoringSystem::Points && field < MatchWin;
+}
+
+void SetupForm::resetScoring(const TournamentSettings &settings)
+{
+    scoring = scoringSystemOf(settings);
+    scoringToggled = false;
+    fillPoints(*this, settings);
 }
 
 bool isPointValue(SetupField field)

@@ -42,6 +42,8 @@ struct SetupForm {
     const QString &operator[](SetupField field) const { return fields.at(field); }
     /// False for the point values that play no part in the form's scoring system.
     bool uses(SetupField field) const;
+    /// Shows the scoring system and the point values of these settings, whatever was toggled or typed.
+    void resetScoring(const TournamentSettings &settings);
 };
 
 /// One of the three values of a duel or of a match.

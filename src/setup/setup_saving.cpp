@@ -38,7 +38,7 @@ public:
         if (!confirmIfOver())
             return m_refusal;
         const int maxPlayers = m_tournament.isTournament2 ? m_tournament.maxPlayers : readMaxPlayers();
-        if (!takeRounds() || !takeScoringSystem() || !takePointValues() || !takeBye())
+        if (!takeRounds() || !takeScoring() || !takeBye())
             return m_refusal;
         m_settings.tournamentName = m_form[Name];
         m_settings.maxDuels = wholeNumber(MaxDuels, 1, mostDuels).value_or(m_settings.maxDuels);
@@ -108,7 +108,16 @@ private:
         return true;
     }
 
-    // Results may have come in since the organiser toggled or typed, so the next two ask their guards again.
+    /// Results may have come in since the organiser toggled or typed, so the guards are asked again.
+    bool takeScoring()
+    {
+        if (takeScoringSystem() && takePointValues())
+            return true;
+        // The same guards would keep the organiser from taking the change back, and so from saving the rest.
+        if (m_tournament.completedRound() > 0)
+            m_form.resetScoring(m_tournament.settings);
+        return false;
+    }
 
     bool takeScoringSystem()
     {

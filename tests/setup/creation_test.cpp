@@ -72,6 +72,24 @@ TEST_F(Creating, LeavesATournamentThatTookItsCodeMeanwhile)
     EXPECT_EQ(directory.files().size(), 3);
 }
 
+TEST_F(Creating, AnOptionBringsThoseItNeedsAndClearsThoseItExcludes)
+{
+    using Options = CreationOptions;
+    const std::tuple<Options, Options::Option, bool, Options> cases[] = {
+        {{.pointConversion = false}, &Options::ukScoring, true, {.ukScoring = true}},
+        {{.semiDouble = true, .ukScoring = true},
+         &Options::pointConversion,
+         false,
+         {.pointConversion = false}},
+        {{.semiDouble = true}, &Options::isDouble, true, {.isDouble = true}},
+        {{.isDouble = true, .pointConversion = false}, &Options::semiDouble, true, {.semiDouble = true}}};
+    for (auto [options, option, chosen, expected] : cases) {
+        options.choose(option, chosen, texts, prompter);
+        EXPECT_EQ(options, expected);
+    }
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(texts[Msg::DoubleExcludesCut]));
+}
+
 } // namespace
 
 } // namespace tornivo

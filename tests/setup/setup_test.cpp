@@ -82,14 +82,57 @@ TEST_F(SettingUp, ScoringChangesOnlyOnceRoundOneHasNoResults)
     EXPECT_FALSE(tournament().currentRoundHasResults());
     EXPECT_TRUE(tournament().settings.pointConversion);
 
-    const Round undecided = tournament().round(1);
-    tournament().drawnRounds = TournamentBuilder(4).play(1).build().drawnRounds;
-    EXPECT_FALSE(save()) << "a round was completed after the toggle";
-    tournament().round(1) = undecided;
     ASSERT_TRUE(save());
     EXPECT_TRUE(tournament().settings.pointValidation());
     EXPECT_EQ(tournament().settings.byePoints, 9);
     EXPECT_TRUE(isSaved());
+}
+
+TEST_F(SettingUp, AChangeOfScoringThatARoundHasOvertakenIsRefusedAndTakenBack)
+{
+    for (const bool toggled : {true, false}) {
+        edit(TournamentBuilder(4));
+        if (toggled)
+            togglePointConversion(session(), form);
+        else
+            form[MatchWin] = "5";
+        form[Name] = "Renamed";
+        tournament() = TournamentBuilder(4).play(1);
+        TournamentSettings expected = tournament().settings;
+        expected.tournamentName = "Renamed";
+        expected.eventId = expected.numberingSystem = " ";
+
+        EXPECT_FALSE(save());
+        ASSERT_TRUE(save());
+        EXPECT_EQ(tournament().settings, expected);
+    }
+}
+
+TEST_F(SettingUp, ADoubleOrSemiDoubleKeepsItsPointConversion)
+{
+    edit(TournamentBuilder(4).with([](Tournament &t) { t.semiDouble = true; }));
+    togglePointConversion(session(), form);
+    tournament().semiDouble = false;
+    tournament().partnerCode = "B200";
+    togglePointConversion(session(), form);
+    toggleUkScoring(session(), form);
+    EXPECT_EQ(form.scoring, ScoringSystem::Conversion);
+    EXPECT_EQ(prompter.beeps, 3);
+    const auto refusal = HasText(texts[Msg::InDoubleTournament]);
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(refusal, refusal));
+}
+
+TEST_F(SettingUp, TogglingSuppliesTiebreakerPointsOnlyWhereThereAreNone)
+{
+    for (const auto &[stored, expected] : {std::pair(0, QList{3, 1, 3, 1}), {2, {0, 0, 2, 0}}}) {
+        edit(TournamentBuilder(4, Scoring::Points));
+        tournament().settings.tbMatchWinPoints = stored;
+        togglePointConversion(session(), form);
+        ASSERT_TRUE(save());
+        const TournamentSettings &s = tournament().settings;
+        EXPECT_EQ((QList{s.tbDuelWinPoints, s.tbDuelDrawPoints, s.tbMatchWinPoints, s.tbMatchDrawPoints}),
+                  expected);
+    }
 }
 
 using BackingUp = SessionTest;
@@ -114,6 +157,16 @@ TEST_F(BackingUp, ReplacesAnOlderCopyWholeOrNotAtAll)
     EXPECT_EQ(drive.reopen(), tournament());
     EXPECT_THAT(prompter.takeTexts(),
                 ElementsAre(texts[Msg::DriveANotReady], texts[Msg::DriveANotAvailable], ""));
+}
+
+TEST_F(BackingUp, DoesNotBlameTheDriveForAFailedSave)
+{
+    const TestDirectory drive;
+    open(TournamentBuilder(4));
+    tournament().player(1).name = "Not yet saved";
+    directory.disk.stepsLeft = 0;
+    backUpTo(session(), drive.path());
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("K417")));
 }
 
 } // namespace

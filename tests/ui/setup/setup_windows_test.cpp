@@ -77,6 +77,39 @@ TEST_F(SetupWindows, TiebreakersFollowACutAndStayAsStoredWhenLeftUntouched)
     EXPECT_EQ(tournament(), before);
 }
 
+TEST_F(SetupWindows, WindowsLeftOpenRefuseWhatTheSetupNoLongerAllows)
+{
+    open(TournamentBuilder(4).with([](Tournament &t) { t.settings.sanctioned = true; }));
+    choose(MenuItem::EditStaff);
+    choose(MenuItem::ChangeTiebreakers);
+    choose(MenuItem::TournamentSetup);
+    click("pointConversionToggle");
+    click("sanctionedToggle");
+    click("save");
+    const Tournament before = tournament();
+
+    switchTo(WindowId::TiebreakerSettings);
+    click("ok");
+    switchTo(WindowId::Staff);
+    type("1 Kim");
+    click("save");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::SetupSaved], texts()[Msg::NotForPointSystems],
+                                                 texts()[Msg::NotSanctioned]));
+    EXPECT_EQ(tournament(), before);
+}
+
+TEST_F(SetupWindows, BacksUpToDriveAOnceConfirmed)
+{
+    open(TournamentBuilder(4).play(1));
+    dialogs.answers = {Answer::Cancel, Answer::Ok};
+    choose(MenuItem::BackUp);
+    EXPECT_THAT(driveA.files(), IsEmpty());
+    choose(MenuItem::BackUp);
+    EXPECT_EQ(driveA.reopen(), tournament());
+    const QString question = texts()[Msg::InsertBackupDiskette];
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(question, question, ""));
+}
+
 } // namespace
 
 } // namespace tornivo
