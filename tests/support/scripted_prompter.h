@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <utility>
 
 namespace tornivo {
@@ -21,6 +22,9 @@ public:
     std::deque<QString> inputs;    ///< For the input boxes.
     std::vector<MessageBox> boxes; ///< Every box so far, input boxes too.
     int beeps = 0;
+    /// If set, these answer once the script has run out.
+    std::function<Answer(Buttons)> improviseAnswer;
+    std::function<QString()> improviseInput;
 
     /// The texts of the boxes since the last call.
     QStringList takeTexts()
@@ -38,12 +42,16 @@ public:
         boxes.push_back(box);
         if (box.buttons == Buttons::Ok)
             return Answer::Ok;
+        if (answers.empty() && improviseAnswer)
+            return improviseAnswer(box.buttons);
         return next(answers, box.text).value_or(box.buttons == Buttons::OkCancel ? Answer::Ok : Answer::No);
     }
 
     QString input(const QString &prompt, const QString &title, const QString & /*proposal*/) override
     {
         boxes.push_back({prompt, title});
+        if (inputs.empty() && improviseInput)
+            return improviseInput();
         return next(inputs, prompt).value_or(QString());
     }
 

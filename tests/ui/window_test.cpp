@@ -28,6 +28,8 @@ QPoint centreOfRow(QAbstractItemView *view, int row)
 
 std::optional<QString> ScriptedDialogs::nextPath()
 {
+    if (paths.empty() && improvisePath)
+        paths.push_back(improvisePath());
     const QString path = next(paths, "a file dialog").value_or(QString());
     return path.isEmpty() ? std::nullopt : std::optional(path);
 }

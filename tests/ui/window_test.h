@@ -13,6 +13,7 @@ namespace tornivo {
 class ScriptedDialogs : public Scripted<Dialogs> {
 public:
     std::deque<QString> paths; ///< For the file and folder dialogs; an empty one is Cancel.
+    std::function<QString()> improvisePath;
     QStringList proposedPaths;
     bool cancelsPrinting = false;
     std::vector<Printout> printouts;
