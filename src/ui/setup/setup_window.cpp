@@ -143,7 +143,7 @@ private:
         else
             addField(MaxPlayers, "maxPlayers", longestNumber, texts()[Msg::MaxPlayersLabel]);
         addField(Name, "name", maxTournamentNameLength, texts()[Msg::TournamentNameLabel]);
-        box(Name)->setMinimumWidth(fontMetrics().averageCharWidth() * maxTournamentNameLength);
+        box(Name)->setMinimumWidth(box(Name)->fontMetrics().horizontalAdvance('n') * maxTournamentNameLength);
         addField(Rounds, "rounds", 2,
                  texts()[Msg::SetupRounds] + QString::number(shown.settings.maxRounds) + ')');
         addField(MaxDuels, "maxDuels", 1, texts()[Msg::SetupMaxDuels]);
