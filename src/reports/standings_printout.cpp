@@ -74,7 +74,7 @@ QString figureFields(const Standing &standing, Figures figures)
 {
     switch (figures) {
     case Figures::None: return {};
-    case Figures::Resistance: return rightAligned(standing.resistance, 9);
+    case Figures::Resistance: return rightAligned(roundedText(standing.resistance), 9);
     case Figures::Ratios:
         return blanks(2) + fixedText(100 * standing.matchTiebreak, 2, 3) + ' '
                + fixedText(100 * standing.duelTiebreak, 2, 3);

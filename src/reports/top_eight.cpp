@@ -30,9 +30,10 @@ QString pointsColumn(const Tournament &tournament, const Standing &standing)
 
 QString tiebreakerColumns(const Tournament &tournament, const Standing &standing)
 {
+    // The two figures of a semi-double tournament make its points column one wider.
     const int takenByPoints = tournament.semiDouble ? 1 : 0;
     if (!tournament.settings.pointConversion)
-        return rightAligned(standing.resistance, 9 - takenByPoints) + blanks(4);
+        return rightAligned(roundedText(standing.resistance), 9 - takenByPoints) + blanks(4);
     if (tournament.settings.usesWinPercentage()) {
         return blanks(2 - takenByPoints) + fixedText(standing.matchTiebreak, 4, 2) + ' '
                + fixedText(standing.ownDuelValue, 4, 2) + ' ' + fixedText(standing.duelTiebreak, 4, 2);

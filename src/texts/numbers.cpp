@@ -28,6 +28,11 @@ qint64 roundedUnits(double value, int decimals)
     return std::llround(scaled + std::copysign(nudge, scaled));
 }
 
+QString roundedText(double value)
+{
+    return numberText(static_cast<double>(roundedUnits(value, 2)) / 100);
+}
+
 QString fixedText(double value, int decimals, int wholeDigits)
 {
     const qint64 units = roundedUnits(value, decimals);

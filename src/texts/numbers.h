@@ -11,6 +11,9 @@ namespace tornivo {
 /// The shortest form: "3", "2.5".
 QString numberText(double value);
 
+/// The shortest form after rounding to two decimals: "3", "2.5", "2.67".
+QString roundedText(double value);
+
 /// Exactly `decimals` decimals, with zeros in front up to `wholeDigits` digits: "050.00".
 QString fixedText(double value, int decimals = 2, int wholeDigits = 1);
 
