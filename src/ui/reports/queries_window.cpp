@@ -18,7 +18,7 @@ public:
 
     explicit QueriesWindow(Desk &desk) : ChildWindow(desk, id, desk.texts()[Msg::QueriesTitle], {{539, 399}})
     {
-        constexpr int lineLength = 52;
+        constexpr int lineLength = 60; // An entry of the log of cuts, in any language.
         m_answer->setColumns(lineLength);
         QPushButton *exit = makeButton("exit", texts()[Msg::ExitButton], [this] { close(); });
         setContent(column(

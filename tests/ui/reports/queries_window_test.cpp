@@ -46,6 +46,31 @@ TEST_F(Queries, ListsOpponentsByesAndDropOutsAndCopiesThem)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "\r\n  1 (  3) Player 3\r\n  2 (  1) Player 1");
 }
 
+TEST_F(Queries, ListsAwardedByesByCountAndNameAndTheLogOfCuts)
+{
+    open(TournamentBuilder(5).with([](Tournament &t) {
+        t.preRegistrations = {{"Two", 0, 0, "555", 2}, {"None"}, {"One", 0, 0, "12345678", 1}};
+        t.player(1).awardedByes = 2;
+        t.player(2).awardedByes = t.player(3).awardedByes = t.player(4).awardedByes = 1;
+        t.player(3).name = "Abel";
+        t.player(4).status = PlayerStatus::deleted();
+    }));
+    choose(MenuItem::ViewQueries);
+    click("awardedByes");
+    EXPECT_THAT(answer().mid(5),
+                ElementsAre("1 12345678 One", "2      555 Two", " ", "Enrolled players", "----------------",
+                            " ", " 1    10003 Abel                   (3)",
+                            " 1    10002 Player 2               (2)",
+                            " 2    10001 Player 1               (1)"));
+
+    click("cutLog");
+    EXPECT_THAT(answer(), ElementsAre("Log of cuts:", " ", " Nothing to report"));
+    directory.write("K417qual.dat", "\"First\"\r\n\"Second\"\r\n");
+    click("awardedByes");
+    click("cutLog");
+    EXPECT_THAT(answer().mid(2), ElementsAre("First", "Second"));
+}
+
 } // namespace
 
 } // namespace tornivo
