@@ -75,14 +75,6 @@ QString lineStart(const PlayerRecord &player, int memberWidth)
 
 /// Those of `records` who have awarded byes, fewest first.
 template<typename Record>
-std::vector<Record> withAwardedByes(std::vector<Record> records)
-{
-    std::erase_if(records, [](const Record &record) { return record.awardedByes < 1; });
-    std::ranges::stable_sort(records, {}, &Record::awardedByes);
-    return records;
-}
-
-template<typename Record>
 QString awardedByesLine(const Record &record)
 {
     return blanks(5) + QString::number(record.awardedByes) + rightAligned(record.memberNumber, 9) + ' '

@@ -1,8 +1,8 @@
 #include "reports/queries.h"
 
+#include "reports/roster.h"
 #include "store/cut_log_file.h"
 #include "texts/fields.h"
-#include "texts/name_order.h"
 #include "texts/numbers.h"
 
 #include <algorithm>
@@ -30,16 +30,6 @@ QString bracketedNumber(const PlayerRecord &player)
     return '(' + QString::number(player.number) + ')';
 }
 
-/// Ordered by `key`, and by name where that is equal.
-template<typename Key>
-std::vector<PlayerRecord> sortedPlayers(const Tournament &tournament, Key key)
-{
-    std::vector<PlayerRecord> players = tournament.players;
-    std::ranges::stable_sort(players, nameLess, &PlayerRecord::name);
-    std::ranges::stable_sort(players, {}, key);
-    return players;
-}
-
 QStringList regularByes(const Tournament &tournament, const Texts &texts)
 {
     QStringList byes;
@@ -55,9 +45,12 @@ QStringList regularByes(const Tournament &tournament, const Texts &texts)
 QStringList dropOuts(const Tournament &tournament, const Texts &texts)
 {
     const auto lastRound = [](const PlayerRecord &player) { return player.status.dropOutRound(); };
+    std::vector<PlayerRecord> players = rosterByName(tournament);
+    std::ranges::stable_sort(players, {}, lastRound);
+
     QStringList dropped;
     QStringList cut;
-    for (const PlayerRecord &player : sortedPlayers(tournament, lastRound)) {
+    for (const PlayerRecord &player : players) {
         const QString entry = nameField(player.name) + ' ' + bracketedNumber(player);
         if (player.status.hasDroppedOut())
             dropped << texts[Msg::Round] + rightAligned(lastRound(player), 2) + ' ' + entry;
@@ -74,20 +67,14 @@ QStringList dropOuts(const Tournament &tournament, const Texts &texts)
 
 QStringList awardedByes(const Tournament &tournament, const Texts &texts)
 {
-    std::vector<PreRegistration> preRegistrations = tournament.preRegistrations;
-    std::ranges::stable_sort(preRegistrations, {}, &PreRegistration::awardedByes);
     QStringList expected;
-    for (const PreRegistration &player : preRegistrations) {
-        if (player.awardedByes > 0)
-            expected << QString::number(player.awardedByes) + rightAligned(player.memberNumber, 9) + ' '
-                            + player.name;
-    }
+    for (const PreRegistration &entry : withAwardedByes(tournament.preRegistrations))
+        expected << QString::number(entry.awardedByes) + rightAligned(entry.memberNumber, 9) + ' '
+                        + entry.name;
     QStringList enrolled;
-    for (const PlayerRecord &player : sortedPlayers(tournament, &PlayerRecord::awardedByes)) {
-        if (player.awardedByes > 0 && !player.status.isDeleted()) {
-            enrolled << rightAligned(player.awardedByes, 2) + ' ' + rightAligned(player.memberNumber, 8) + ' '
-                            + nameField(player.name) + bracketedNumber(player);
-        }
+    for (const PlayerRecord &player : withAwardedByes(rosterByName(tournament))) {
+        enrolled << rightAligned(player.awardedByes, 2) + ' ' + rightAligned(player.memberNumber, 8) + ' '
+                        + nameField(player.name) + bracketedNumber(player);
     }
 
     const auto heading = [&](Msg title) {

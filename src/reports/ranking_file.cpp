@@ -10,6 +10,7 @@ namespace {
 
 constexpr int placeholderId = 999999;
 constexpr int shortestMemberNumber = 5;
+constexpr int anyLength = 0;
 
 bool isIdentifiable(const PlayerRecord &player)
 {
@@ -28,7 +29,7 @@ public:
     {
         if (isIdentifiable(m_tournament.player(match.winner))
             || isIdentifiable(m_tournament.player(match.loser)))
-            addMatch(match, 1);
+            addMatch(match, anyLength);
         else
             ++m_failureCount;
     }

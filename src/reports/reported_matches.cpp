@@ -30,11 +30,6 @@ ReportedMatches reportedMatches(const std::optional<PlayoffBracket> &playoff)
     return reported;
 }
 
-std::optional<PlayoffBracket> readablePlayoff(const Session &session)
-{
-    return loadPlayoffBracket(session.store(), session.tournament().playerCount()).ifRead();
-}
-
 FileResult<ReportedMatches> loadPlayoffMatches(const Session &session)
 {
     const auto playoff = loadPlayoffBracket(session.store(), session.tournament().playerCount());

@@ -23,8 +23,6 @@ ReportedMatches reportedMatches(const Round &round);
 /// The matches that were played, round by round; none without a playoff.
 ReportedMatches reportedMatches(const std::optional<PlayoffBracket> &playoff);
 
-/// The playoff for a view or a printout, which leaves out one that cannot be read.
-std::optional<PlayoffBracket> readablePlayoff(const Session &session);
 /// The playoff's matches for a file that others rely on: a playoff that cannot be read is a failure.
 FileResult<ReportedMatches> loadPlayoffMatches(const Session &session);
 

@@ -9,13 +9,18 @@ namespace {
 
 enum class Medium { Screen, Paper };
 
+constexpr int headingLines = 3;              ///< With the underline and a blank line.
+constexpr int finalLines = headingLines + 5; ///< All of the playoff but its third and fourth places.
+constexpr int playerCountLines = headingLines + 4;
+
 struct SummaryLine {
     QString text;
     int count = 0;                 ///< What it adds to a printed page's count of lines.
     std::optional<int> roomNeeded; ///< A page may end here, and does unless it has room for this many more.
 };
 
-/// All that stands under the title.
+/// All that stands under the title. A printed page ends only within a list or before a section, so the lines
+/// that lead up to such a place are counted together, as an allowance on the last of them.
 class SummaryBody {
 public:
     SummaryBody(const ReportContext &context, const std::optional<PlayoffBracket> &playoff, Medium medium)
@@ -133,7 +138,7 @@ private:
         addPlaces(playoff.finalMatch(), Msg::SummaryWinner, Msg::SummaryRunnerUp);
         addThirdPlace(playoff.thirdPlaceMatch());
         add(m_texts[Msg::FinalRoundsWith] + QString::number(playoff.size()) + m_texts[Msg::Players]);
-        addBlank(8);
+        addBlank(finalLines);
     }
 
     void addTopEight()
@@ -142,7 +147,7 @@ private:
             addHeading(*title);
         for (const QString &heading : topEightColumnHeadings(m_tournament, m_texts))
             add(heading, 1);
-        addBlank(3);
+        addBlank(headingLines);
         addList(topEightRows(m_tournament, m_texts, m_onPaper || m_settings.usesWinPercentage() ? 3 : 4));
     }
 
@@ -168,7 +173,7 @@ private:
         const QString heading = m_texts[Msg::Byes] + ':';
         add(heading);
         add(underline(m_onPaper ? m_texts[Msg::Byes] : heading, '='));
-        addBlank(4);
+        addBlank(headingLines + 1);
 
         const QString prefix = m_onPaper ? m_texts[Msg::RoundPrefix] : m_texts[Msg::Round] + ' ';
         const QString awarded = " (" + m_texts[Msg::Awarded] + ')';
@@ -185,9 +190,9 @@ private:
 
     void addDropOuts()
     {
-        needRoomFor(3);
+        needRoomFor(headingLines);
         addHeading(m_texts[Msg::DropOuts]);
-        addBlank(3);
+        addBlank(headingLines);
 
         QStringList dropOuts;
         for (int round = 1; round <= m_tournament.completedRound(); ++round) {
@@ -201,7 +206,7 @@ private:
 
     void addPlayerCounts()
     {
-        needRoomFor(7);
+        needRoomFor(playerCountLines);
         addHeading(m_texts[Msg::PlayerSummary]);
         addBlank();
         add(m_texts[Msg::SummaryEnrolled] + rightAligned(m_tournament.playerCount(), 3));

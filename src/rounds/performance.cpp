@@ -1,8 +1,8 @@
 #include "rounds/performance.h"
 
 #include "rounds/double_totals.h"
+#include "rounds/playoff_results.h"
 #include "store/player_files.h"
-#include "store/playoff_file.h"
 #include "store/round_files.h"
 #include "store/round_state_file.h"
 #include "store/settings_file.h"
@@ -88,8 +88,7 @@ std::optional<Performance> performanceOf(Session &session, int player)
     Performance performance{.player = player,
                             .rank = static_cast<int>(standing - standings.begin()) + 1,
                             .points = standing->points,
-                            .playoff =
-                                loadPlayoffBracket(session.store(), tournament.playerCount()).ifRead()};
+                            .playoff = readablePlayoff(session)};
     if (tournament.isTournament2)
         performance.earlierRounds = completedRoundsOf(session.store().sibling(tournament.partnerCode));
     return performance;

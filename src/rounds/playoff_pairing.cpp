@@ -2,6 +2,7 @@
 
 #include "rounds/conditions.h"
 #include "rounds/double_totals.h"
+#include "rounds/playoff_results.h"
 #include "rounds/snapshot.h"
 #include "store/playoff_file.h"
 #include "store/seeding_file.h"
@@ -142,7 +143,7 @@ bool mayPairPlayoff(Session &session)
     return !session.store().exists(FileKind::Playoff) || confirmNewPairing(session);
 }
 
-PlayoffPairing::PlayoffPairing(Session &session) : m_session(session), m_givenUp(storedBracket()) {}
+PlayoffPairing::PlayoffPairing(Session &session) : m_session(session), m_givenUp(readablePlayoff(session)) {}
 
 bool PlayoffPairing::pair(int size)
 {
@@ -177,7 +178,7 @@ std::optional<PlayoffSeeding> PlayoffPairing::seedingToPrint() const
 {
     if (!m_seeding.places.empty())
         return m_seeding;
-    const std::optional<PlayoffBracket> bracket = storedBracket();
+    const std::optional<PlayoffBracket> bracket = readablePlayoff(m_session);
     return bracket ? seedingOf(*bracket, candidatesOf(m_session)) : std::nullopt;
 }
 
@@ -207,14 +208,9 @@ void PlayoffPairing::finish()
         m_session.write({m_session.store().removal(FileKind::Playoff)});
 }
 
-std::optional<PlayoffBracket> PlayoffPairing::storedBracket() const
-{
-    return loadPlayoffBracket(m_session.store(), m_session.tournament().playerCount()).ifRead();
-}
-
 bool PlayoffPairing::hasNewResults() const
 {
-    const std::optional<PlayoffBracket> bracket = storedBracket();
+    const std::optional<PlayoffBracket> bracket = readablePlayoff(m_session);
     return bracket && bracket != m_givenUp
            && std::ranges::any_of(bracket->rounds.front(), &PlayoffMatch::hasResult);
 }

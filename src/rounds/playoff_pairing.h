@@ -31,7 +31,6 @@ public:
     void finish();
 
 private:
-    std::optional<PlayoffBracket> storedBracket() const;
     bool hasNewResults() const;
     bool save(PlayoffSeeding seeding);
 

@@ -78,6 +78,11 @@ PlayoffStep nextPlayoffStep(Session &session)
     return over ? PlayoffStep::Pairing : PlayoffStep::None;
 }
 
+std::optional<PlayoffBracket> readablePlayoff(const Session &session)
+{
+    return loadPlayoffBracket(session.store(), session.tournament().playerCount()).ifRead();
+}
+
 std::optional<PlayoffBracket> requirePlayoffBracket(Session &session)
 {
     const FileResult<PlayoffBracket> bracket =

@@ -11,6 +11,8 @@ enum class PlayoffStep { None, Pairing, Results };
 /// Tells why, if the results cannot be entered yet.
 PlayoffStep nextPlayoffStep(Session &session);
 
+/// The tournament's bracket, for a caller to whom one that cannot be read is as good as none.
+std::optional<PlayoffBracket> readablePlayoff(const Session &session);
 /// The tournament's bracket. If it cannot be read, the organiser is told.
 std::optional<PlayoffBracket> requirePlayoffBracket(Session &session);
 

@@ -74,6 +74,22 @@ TEST_F(MatchReports, RankingFileCountsTheIdsItCannotUse)
     EXPECT_THAT(prompter.takeTexts().last(), HasText("directory.\n\n4 transaction"));
 }
 
+TEST_F(MatchReports, RankingFileNeedsConsentAndRatingsButNoPlayoff)
+{
+    prompter.answers = {Answer::Cancel};
+    exportRankingFile(session());
+    tournament().settings.ratingAdjusting = false;
+    exportRankingFile(session());
+    EXPECT_THAT(prompter.takeTexts(),
+                ElementsAre(HasText("make the file now?"), texts[Msg::NotRatingAdjusting]));
+    EXPECT_FALSE(directory.exists("RKVRK417.dat"));
+
+    tournament().settings.ratingAdjusting = true;
+    ASSERT_TRUE(directory.disk.remove(directory.path("K417elim.dat")));
+    exportRanking();
+    EXPECT_TRUE(directory.read("RKVRK417.dat").endsWith("\"10005\",\"10006\",5,6,\"X\"\r\n"));
+}
+
 TEST_F(MatchReports, AnUnreadablePlayoffOrAFullDiskIsNeverReportedAsSaved)
 {
     for (const bool diskIsFull : {true, false}) {

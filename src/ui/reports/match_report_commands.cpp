@@ -3,6 +3,7 @@
 #include "reports/ranking_file.h"
 #include "reports/sanctioned_files.h"
 #include "reports/sanctioned_report.h"
+#include "rounds/playoff_results.h"
 #include "ui/kit/desk.h"
 #include "ui/kit/grid_window.h"
 #include "ui/kit/widgets.h"

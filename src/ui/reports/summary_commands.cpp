@@ -1,7 +1,7 @@
 #include "ui/reports/summary_commands.h"
 
-#include "reports/reported_matches.h"
 #include "reports/summary.h"
+#include "rounds/playoff_results.h"
 #include "store/cut_log_file.h"
 #include "ui/kit/desk.h"
 #include "ui/kit/line_list.h"
