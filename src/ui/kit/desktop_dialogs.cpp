@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -65,6 +66,24 @@ Answer answerOf(int button)
     }
 }
 
+/// Qt's own allowance is too small for a title bar with bold letters and several buttons.
+void widenForTitle(QMessageBox &dialog)
+{
+    constexpr int titleBarButtons = 90;
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) + titleBarButtons;
+    if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void moveToLowerHalf(QMessageBox &dialog, const QRect &frame)
+{
+    QRect place({}, dialog.sizeHint());
+    place.moveCenter(frame.center() + QPoint(0, frame.height() / 4));
+    dialog.move(place.topLeft());
+}
+
 std::optional<QString> unlessEmpty(const QString &path)
 {
     return path.isEmpty() ? std::nullopt : std::optional(path);
@@ -84,6 +103,10 @@ Answer DesktopDialogs::show(const MessageBox &box)
     dialog.setTextFormat(Qt::PlainText);
     dialog.setText(box.text);
     dialog.setDefaultButton(buttons.byDefault);
+    widenForTitle(dialog);
+    // A box without a text only waits while the organiser reads a window, so it must not cover that.
+    if (box.text.isEmpty() && m_parent)
+        moveToLowerHalf(dialog, m_parent->geometry());
     return answerOf(dialog.exec());
 }
 
