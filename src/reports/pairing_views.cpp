@@ -7,8 +7,6 @@ namespace tornivo {
 
 namespace {
 
-constexpr int numberWidth = 3;
-
 QStringList methodLines(const Tournament &tournament, const DrawOptions &options, const Texts &texts)
 {
     if (tournament.currentRound() == 1) {
@@ -36,7 +34,7 @@ QStringList drawReport(const Tournament &tournament, const DrawOptions &options,
 
 QString numberAndName(const PlayerRecord &player)
 {
-    return rightAligned(player.number, numberWidth) + ' ' + player.name;
+    return rightAligned(player.number, numberLength) + ' ' + player.name;
 }
 
 QString pointsScoredText(const Tournament &tournament, int player)
@@ -50,13 +48,13 @@ QString pointsScoredText(const Tournament &tournament, int player)
 
 QString tableLine(const Tournament &tournament, const Match &match)
 {
-    return rightAligned(match.table, numberWidth) + ' ' + nameField(tournament.player(match.playerA).name)
+    return rightAligned(match.table, numberLength) + ' ' + nameField(tournament.player(match.playerA).name)
            + " - " + tournament.player(match.playerB).name;
 }
 
 QString waitingLine(const Tournament &tournament, const Contender &contender)
 {
-    return rightAligned(contender.points, numberWidth) + " pts " + tournament.player(contender.player).name
+    return rightAligned(contender.points, numberLength) + " pts " + tournament.player(contender.player).name
            + " (" + QString::number(contender.player) + ')';
 }
 

@@ -9,20 +9,29 @@ namespace tornivo {
 
 // What the windows show in which a round is drawn, rearranged or paired by hand.
 
+/// The digits of a player's or a table's number.
+inline constexpr int numberLength = 3;
+
 /// How the round in progress was drawn.
 QStringList drawReport(const Tournament &tournament, const DrawOptions &options, int iterationLevel,
                        const Texts &texts);
 
 /// "  7 Ann"
 QString numberAndName(const PlayerRecord &player);
+inline constexpr int longestNumberAndName = numberLength + 1 + maxNameLength;
+
 /// What the player has scored in the completed rounds, without any points carried in.
 QString pointsScoredText(const Tournament &tournament, int player);
-/// The table's number and the names of its players.
+
+/// "  4 Ann                     - Bob"
 QString tableLine(const Tournament &tournament, const Match &match);
+inline constexpr int longestTableLine = 53;
 
 /// "  6 pts Ann (7)"
 QString waitingLine(const Tournament &tournament, const Contender &contender);
-/// A row for each table, filled or not.
+inline constexpr int longestWaitingLine = 37;
+
+/// A row for each table, filled or not: its number, then the number and the name of each player.
 Table sheetTable(const Tournament &tournament, const PairingSheet &sheet, const Texts &texts);
 
 } // namespace tornivo

@@ -107,7 +107,7 @@ void Grid::fitColumns()
 {
     constexpr int padding = 10;
     for (int column = 0; column < std::ssize(table().columns); ++column) {
-        qsizetype longest = 0;
+        qsizetype longest = m_reservedCharacters.value(column);
         for (const TableRow &row : table().rows)
             longest = std::max(longest, row.cells.value(column).size());
         const int cellWidth = fontMetrics().horizontalAdvance(QString(longest, u'M'));

@@ -2,6 +2,7 @@
 
 #include "reports/table.h"
 
+#include <QHash>
 #include <QTableView>
 
 namespace tornivo {
@@ -17,6 +18,8 @@ public:
 
     void setTable(Table table);
     const Table &table() const;
+    /// From the next table on, the column has room for so many characters even while it is empty.
+    void reserveWidth(int column, int characters) { m_reservedCharacters[column] = characters; }
 
     /// Without a selection, the first cell.
     CellRange selectedRange() const;
@@ -39,6 +42,7 @@ private:
     void choose(const QModelIndex &index);
 
     TableModel *m_model;
+    QHash<int, int> m_reservedCharacters;
 };
 
 } // namespace tornivo

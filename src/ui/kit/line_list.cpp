@@ -132,8 +132,9 @@ QSize LineList::sizeHint() const
 {
     QSize hint = QListWidget::sizeHint();
     if (m_columns > 0) {
-        hint.setWidth(fontMetrics().horizontalAdvance(QString(m_columns, u'M')) + textMargins
-                      + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
+        // Rounded up as the lines are: one pixel less would bring a scroll bar.
+        const int lineWidth = qCeil(QFontMetricsF(font()).horizontalAdvance(u'M') * m_columns) + textMargins;
+        hint.setWidth(lineWidth + 2 * frameWidth() + verticalScrollBar()->sizeHint().width());
     }
     return hint;
 }

@@ -17,13 +17,21 @@ namespace tornivo {
 
 namespace {
 
-constexpr int numberLength = 3;
-
 QLabel *makeCaption(const QString &text)
 {
     QLabel *caption = makeLabel(text);
     makeBold(caption);
     return caption;
+}
+
+/// A label that takes the width it is given, so that its text takes none from the names in the grid.
+QLabel *withoutOwnWidth(QLabel *label)
+{
+    QSizePolicy policy = label->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    policy.setHorizontalStretch(1);
+    label->setSizePolicy(policy);
+    return label;
 }
 
 class CompleteEntryWindow : public ChildWindow {
@@ -33,20 +41,23 @@ public:
     explicit CompleteEntryWindow(Desk &desk)
         : ChildWindow(desk, id, desk.texts()[Msg::CompleteEntryTitle], {{760, 460}})
     {
-        constexpr int waitingLineLength = 37;
         m_round->setReadOnly(true);
         m_round->setFocusPolicy(Qt::NoFocus);
-        m_waiting->setColumns(waitingLineLength);
+        m_waiting->setColumns(longestWaitingLine);
         QBoxLayout *entry = column({
-            row({makeCaption(texts()[Msg::Round]), m_round, makeNote(texts()[Msg::CloseThisWindowFirst])}),
+            row({makeCaption(texts()[Msg::Round]), m_round,
+                 withoutOwnWidth(makeNote(texts()[Msg::CloseThisWindowFirst]))}),
             m_waiting,
             makeLabel(texts()[Msg::DoubleClickPlayers]),
             layOutBoxes(),
             layOutButtons(),
         });
         entry->setStretchFactor(m_waiting, 1);
-        QBoxLayout *content = row({entry, column({m_grid, makeNote(texts()[Msg::RightClickToRemove])})});
+        QBoxLayout *content = row({entry, layOutGrid()});
         content->setStretch(1, 1);
+        // Three names side by side leave little of a screen that is 800 pixels wide.
+        constexpr int margin = 4;
+        content->setContentsMargins(margin, margin, margin, margin);
         setContent(content);
         connectControls();
         m_table->setText("1");
@@ -70,7 +81,7 @@ private:
             makeBold(box);
             boxes->addWidget(makeCaption(texts()[caption]), line, 0);
             boxes->addWidget(box, line, 1);
-            boxes->addWidget(beside, line++, 2);
+            boxes->addWidget(withoutOwnWidth(beside), line++, 2);
         };
         add(Msg::Bye, m_bye, m_byeName);
         add(Msg::Table, m_table, m_stepper);
@@ -90,6 +101,16 @@ private:
         setDefaultButton(enter);
         return row({column({enter, m_enterBye, m_deleteBye, Stretch()}),
                     column({save, deleteAll, cancel, Stretch()})});
+    }
+
+    QLayout *layOutGrid()
+    {
+        for (const int numberColumn : {1, 3}) {
+            m_grid->reserveWidth(numberColumn, numberLength);
+            m_grid->reserveWidth(numberColumn + 1, maxNameLength);
+        }
+        m_grid->horizontalHeader()->setStretchLastSection(true);
+        return column({m_grid, makeNote(texts()[Msg::RightClickToRemove])});
     }
 
     void connectControls()
@@ -159,8 +180,6 @@ private:
     {
         const int topRow = m_grid->verticalScrollBar()->value();
         m_grid->setTable(sheetTable(tournament(), m_sheet, texts()));
-        for (const int nameColumn : {2, 4})
-            m_grid->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
         m_grid->scrollTo(m_grid->model()->index(topRow, 0), Grid::PositionAtTop);
     }
 

@@ -13,8 +13,6 @@ namespace tornivo {
 
 namespace {
 
-constexpr int numberLength = 3;
-
 /// The first or the second player of every table, and the one who was chosen below them.
 struct Side {
     Side(const QString &name, int Match::*seat)
@@ -41,9 +39,8 @@ public:
             makeButton("opponent", texts()[Msg::CurrentOpponentButton], [this] { showOpponent(); });
         QPushButton *pair = makeButton("pair", texts()[Msg::PairButton], [this] { remix(); });
         QPushButton *exit = makeButton("exit", texts()[Msg::ExitButton], [this] { close(); });
-        setContent(
-            column({m_notice, row({m_first.list, m_second.list}),
-                    row({setUp(m_first), setUp(m_second), Stretch(), opponent, column({pair, exit})})}));
+        setContent(column({m_notice, row({m_first.list, m_second.list}),
+                           row({setUp(m_first), setUp(m_second)}), row({opponent, Stretch(), pair, exit})}));
         setDefaultButton(pair);
         setEscapeButton(exit);
         fill();
@@ -55,26 +52,28 @@ public:
 private:
     QLayout *setUp(Side &side)
     {
-        side.list->setColumns(numberLength + 1 + maxNameLength);
+        side.list->setColumns(longestNumberAndName);
         makeBold(side.number);
         makeBold(side.points);
-        side.points->setMinimumWidth(side.number->minimumWidth());
+        side.points->setFixedWidth(side.number->minimumWidth());
         connect(side.list, &LineList::currentRowChanged, this, [this, &side] { showChosen(side); });
         connect(side.list, &LineList::clicked, this, [this, &side] { showChosen(side); });
         connect(side.number, &QLineEdit::textEdited, side.points, &QLabel::clear);
         onMouseClick(side.number, [&side](Qt::MouseButton) { side.points->clear(); });
-        return column({makeLabel(texts()[Msg::PlayerAndPoints]), row({side.number, side.points})});
+        QLabel *heading = makeLabel(texts()[Msg::PlayerAndPoints]);
+        return row({column({heading, row({side.number, side.points})}), Stretch()});
     }
 
     void fill()
     {
+        m_first.list->clear();
+        m_second.list->clear();
+        if (!tournament().isRoundInProgress())
+            return;
         const int round = tournament().currentRound();
         m_notice->setText(texts()[Msg::OrderedPairingInRound] + QString::number(round) + '\n'
                           + texts()[Msg::BeforeAnnouncingRound]);
         for (const Side *side : {&m_first, &m_second}) {
-            side->list->clear();
-            if (round == 0)
-                continue;
             for (const Match &match : tournament().round(round).matches)
                 side->list->addLine(numberAndName(tournament().player(match.*side->seat)), match.*side->seat);
             side->list->selectOnly(0);

@@ -13,8 +13,6 @@ namespace tornivo {
 
 namespace {
 
-constexpr int numberLength = 3;
-
 class TableSwapWindow : public ChildWindow {
 public:
     static constexpr WindowId id = WindowId::TableSwap;
@@ -23,14 +21,13 @@ public:
         : ChildWindow(desk, id, desk.texts().caption(Msg::TableSwapTitle, "Ordered table assignment"),
                       {{442, 399}})
     {
-        constexpr int lineLength = 53;
         QLabel *heading = makeHint(texts()[Msg::MatchesToSwap]);
         QPushButton *swap = makeButton("swap", texts()[Msg::SwapButton], [this] { swapChosen(); });
         QPushButton *exit = makeButton("exit", texts()[Msg::ExitButton], [this] { close(); });
         paint(heading, colours::teal);
         makeBold(m_first);
         makeBold(m_second);
-        m_tables->setColumns(lineLength);
+        m_tables->setColumns(longestTableLine);
         setContent(column({m_notice, m_tables, row({heading, m_first, m_second, Stretch(), swap, exit})}));
         setDefaultButton(swap);
         setEscapeButton(exit);
@@ -46,13 +43,13 @@ public:
 private:
     void fill()
     {
+        const int topRow = m_tables->verticalScrollBar()->value();
+        m_tables->clear();
+        if (!tournament().isRoundInProgress())
+            return;
         const int round = tournament().currentRound();
         m_notice->setText(texts()[Msg::TableSwapInRound] + QString::number(round) + '\n'
                           + texts()[Msg::HowToSwapTables] + '\n' + texts()[Msg::BeforeAnnouncingPairing]);
-        const int topRow = m_tables->verticalScrollBar()->value();
-        m_tables->clear();
-        if (round == 0)
-            return;
         for (const Match &match : tournament().round(round).matches)
             m_tables->addLine(tableLine(tournament(), match), match.table);
         m_tables->scrollToTopRow(topRow);
