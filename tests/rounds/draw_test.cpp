@@ -1,5 +1,6 @@
 #include "rounds/draw.h"
 
+#include "reports/pairing_views.h"
 #include "rounds/restore.h"
 #include "rounds/scoring.h"
 #include "support/session_test.h"
@@ -32,6 +33,43 @@ protected:
         return prompter.takeTexts().back();
     }
 };
+
+TEST_F(DrawTest, ATournamentThatIsOverAndADeclinedNewDrawStayAsTheyAre)
+{
+    const std::pair<Tournament, const char *> cases[] = {
+        {afterRoundOne().with([](Tournament &t) { t.settings.rounds = 1; }), "is over\nIf you wish"},
+        {redrawn(), "NEW DRAW of round 2\n"},
+        {announced(), "entered for round 2\n"},
+    };
+    for (const auto &[before, text] : cases) {
+        open(before);
+        prompter.answers = {Answer::Cancel};
+        EXPECT_FALSE(prepareDraw(session()));
+        EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText(text)));
+        EXPECT_EQ(tournament(), before);
+    }
+}
+
+TEST_F(DrawTest, TheReportNamesTheMethodAndAnyIteration)
+{
+    const Tournament rated =
+        TournamentBuilder(2).round({{1, 2}}).with([](Tournament &t) { t.settings.ratingAdjusting = true; });
+    EXPECT_TRUE(drawReport(rated, {}, 1, texts).contains(" Split Method used"));
+    EXPECT_TRUE(drawReport(rated, {.forceRandom = true}, 1, texts).contains(" Random Draw used"));
+    EXPECT_THAT(drawReport(redrawn(), {.matchPointPairing = true}, 3, texts).join('|'),
+                HasText("| Match Point pairing used||| Iteration level 3|| Updating files....finished."));
+}
+
+TEST_F(DrawTest, TheDrawOfANewRoundDropsTheBackUp)
+{
+    redraw();
+    for (const int table : {1, 2})
+        storeMatchResult(tournament(), 2, table, {2, 0});
+    EXPECT_EQ(restore(), texts[Msg::NothingToRestore]);
+    EXPECT_TRUE(prepareDraw(session()));
+    EXPECT_FALSE(session().store().exists(FileKind::PreviousMatchProgram));
+    EXPECT_FALSE(session().store().exists(FileKind::PreviousByes));
+}
 
 TEST_F(DrawTest, ARoundThatCannotBeBackedUpIsNotDeleted)
 {

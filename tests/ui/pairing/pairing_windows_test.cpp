@@ -1,3 +1,4 @@
+#include "rounds/bookkeeping.h"
 #include "ui/window_test.h"
 
 namespace tornivo {
@@ -71,6 +72,20 @@ TEST_F(PairingWindowsTest, TablesAreSwappedUntilAResultIsEntered)
     tournament().round(2).matches[0].result = MatchResult{2, 0};
     type("1\t2\n");
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::TablesSwapped], texts()[Msg::RoundHasResults]));
+}
+
+TEST_F(PairingWindowsTest, WindowsThatRearrangeARoundDoNotOfferTheOneBeforeWhenItIsDeleted)
+{
+    for (const auto &[item, list] :
+         {std::pair(MenuItem::RemixPairs, "firstList"), std::pair(MenuItem::SwapTables, "tables")}) {
+        open(inRoundTwo());
+        choose(item);
+        ASSERT_TRUE(deleteCurrentRound(*desk().session()));
+        EXPECT_THAT(control<LineList>(list)->lines(), IsEmpty());
+        type("1\t3\n");
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::AvailableFromRound2]));
+        EXPECT_EQ(tournament(), afterRoundOne().build());
+    }
 }
 
 TEST_F(PairingWindowsTest, ARoundIsEnteredByHand)
