@@ -3,6 +3,8 @@
 #include "texts/fields.h"
 #include "texts/numbers.h"
 
+#include <algorithm>
+
 namespace tornivo {
 
 namespace {
@@ -114,12 +116,13 @@ QStringList playoffLines(const ReportContext &context, const PlayoffPath &path)
     if (path.empty())
         return {};
     const Texts &texts = context.texts;
+    const int outcomeWidth = std::max(widthOf(texts[Msg::Won]), widthOf(texts[Msg::Lost])) + 1;
     QStringList lines{QString(), blanks(margin) + texts[Msg::PlayoffPerformance], QString()};
     for (const PlayoffMatch &match : path) {
         if (!match.isDecided())
             continue;
         const QString outcome =
-            match.winner() == match.playerA ? texts[Msg::Won] + blanks(2) : texts[Msg::Lost] + ' ';
+            leftAligned(texts[match.winner() == match.playerA ? Msg::Won : Msg::Lost], outcomeWidth);
         lines << blanks(indent + 1) + outcome + QString::number(match.gamesA) + '-'
                      + QString::number(match.gamesB) + against(context, match.playerB);
     }

@@ -63,7 +63,7 @@ QStringList drawingOf(const Tournament &tournament, const PlayoffSeeding &seedin
 std::vector<PlayoffLine> seedingLines(const Tournament &tournament, const PlayoffSeeding &seeding,
                                       int markedPlace)
 {
-    const PlayoffLine separator{' ' + QString(32, '-')};
+    const PlayoffLine separator{' ' + QString(seedingLineLength - 1, '-')};
     std::vector<PlayoffLine> lines;
     int place = 0;
     for (const auto &[seed, player] : seeding.places) {

@@ -11,6 +11,9 @@ struct PlayoffLine {
     int record = 0; ///< 0 if the line stands for nothing.
 };
 
+/// The length of the longest of the seedingLines().
+inline constexpr int seedingLineLength = 33;
+
 /// The first round, pair by pair. A player's line carries his place, counted from 1; `markedPlace` is
 /// starred.
 std::vector<PlayoffLine> seedingLines(const Tournament &tournament, const PlayoffSeeding &seeding,

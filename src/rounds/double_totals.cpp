@@ -138,7 +138,8 @@ bool mayViewDoubleTotals(Session &session)
 
 bool mayPrintDoubleTotals(Session &session)
 {
-    return mayReportTotals(session, 3, Msg::PrintoutFromRound3);
+    constexpr int firstPrintedRound = 3;
+    return mayReportTotals(session, firstPrintedRound, Msg::PrintoutFromRound3);
 }
 
 } // namespace tornivo

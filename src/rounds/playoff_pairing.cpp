@@ -169,6 +169,8 @@ bool PlayoffPairing::pair(int size)
 
 void PlayoffPairing::swap(int place, int otherPlace)
 {
+    if (!requireCompletedRound(m_session))
+        return;
     PlayoffSeeding changed{.places = m_seeding.places, .swapped = true};
     std::swap(changed.places.at(place), changed.places.at(otherPlace));
     save(std::move(changed));

@@ -61,6 +61,19 @@ TEST_F(TotalStandings, RatiosAddUpAndPercentagesAreWorkedOutAnew)
     EXPECT_EQ(firstLine(percentages).mid(32), "    6    08.3333   80.0000 20.0000");
 }
 
+TEST_F(TotalStandings, APageHolds51PlayersUnderItsOwnHeadings)
+{
+    const CombinedStandings combined =
+        combine(TournamentBuilder(120).play(1), TournamentBuilder(120).play(1));
+    const Printout printout = totalStandingsPrintout(context(), combined);
+    QStringList ranks;
+    for (const QStringList &page : printout.pages) {
+        EXPECT_THAT(page.at(3), HasText("J100 and K417 after round 1"));
+        ranks << page.at(8).left(4) + page.last().left(3);
+    }
+    EXPECT_THAT(ranks, ElementsAre("  1  51", " 52 102", "103 120"));
+}
+
 } // namespace
 
 } // namespace tornivo

@@ -35,6 +35,35 @@ TEST_F(Playoff, SeedsTheActivePlayersAndWritesBothFiles)
                   + QByteArray("0 ").repeated(10 + 12 * 12));
 }
 
+TEST_F(Playoff, AsksBeforeAProvisionalPairingAndBeforeASecondOne)
+{
+    EXPECT_FALSE(mayPairPlayoff(open(TournamentBuilder(4))));
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre("No rounds completed yet"));
+
+    open(TournamentBuilder(4).play(1)).tournament().partnerCode = "J100";
+    PlayoffPairing(session()).pair(4);
+    prompter.answers = {Answer::Cancel, Answer::Ok, Answer::Cancel};
+    EXPECT_FALSE(mayPairPlayoff(session()));
+    EXPECT_FALSE(mayPairPlayoff(session()));
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("provisional"), HasText("provisional"),
+                                                  HasText("tournament 1"), HasText("will be erased")));
+}
+
+TEST_F(Playoff, ASwapThatIsRefusedOrCannotBeSavedIsNotMade)
+{
+    PlayoffPairing pairing(open(withPoints({4, 3, 2, 1})));
+    pairing.pair(4);
+    const PlayoffSeeding paired = pairing.seeding();
+    directory.disk.stepsLeft = 0;
+    pairing.swap(0, 2);
+    directory.disk.stepsLeft.reset();
+    tournament().drawnRounds.clear();
+    pairing.swap(0, 2);
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("No space"), "No rounds completed yet"));
+    EXPECT_EQ(pairing.seeding(), paired);
+    EXPECT_EQ(bracket().rounds[0][0], (PlayoffMatch{1, 1, 4}));
+}
+
 TEST_F(Playoff, BothWinnersQualifyOnRequest)
 {
     Tournament first = withPoints({8, 7, 6, 6, 9, 0, 0, 0});

@@ -2,7 +2,6 @@
 
 #include "reports/playoff_reports.h"
 #include "rounds/playoff_results.h"
-#include "store/playoff_file.h"
 #include "texts/numbers.h"
 #include "ui/kit/desk.h"
 #include "ui/kit/line_list.h"
@@ -28,7 +27,7 @@ public:
     static constexpr WindowId id = WindowId::PlayoffResults;
 
     explicit PlayoffResultsWindow(Desk &desk)
-        : ChildWindow(desk, id, desk.texts()[Msg::PlayoffResultsTitle], {{483, 385}, colours::teal})
+        : ChildWindow(desk, id, desk.texts()[Msg::PlayoffResultsTitle], {{483, 460}, colours::teal})
     {
         m_list->setColumns(longSeparator + 1);
         QLabel *heading = makeLabel(texts()[Msg::BracketListHeading]);
@@ -72,8 +71,7 @@ private:
     void fill(int separatorLength)
     {
         m_list->clear();
-        const FileResult<PlayoffBracket> bracket =
-            loadPlayoffBracket(session().store(), tournament().playerCount());
+        const std::optional<PlayoffBracket> bracket = readablePlayoff(session());
         if (!bracket)
             return;
         for (const PlayoffLine &line : bracketLines(ReportContext::of(session()), *bracket, separatorLength))

@@ -19,10 +19,9 @@ public:
     static constexpr WindowId id = WindowId::Playoff;
 
     explicit PlayoffWindow(Desk &desk)
-        : ChildWindow(desk, id, desk.texts()[Msg::Playoff], {{414, 286}, colours::teal})
+        : ChildWindow(desk, id, desk.texts()[Msg::Playoff], {{414, 350}, colours::teal})
     {
-        constexpr int lineLength = 33;
-        m_list->setColumns(lineLength);
+        m_list->setColumns(seedingLineLength + 1);
         m_size->setAlignment(Qt::AlignCenter);
         makeBold(m_size);
         m_print->setEnabled(false);

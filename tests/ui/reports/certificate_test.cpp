@@ -41,6 +41,27 @@ TEST_F(Certificate, ClosesByRankUntilThereIsAPlayoff)
                                   HasText("Won  2-1 against Player 3\n"), HasText("outstanding")));
     EXPECT_THAT(print("4"), HasText("fine"));
     EXPECT_THAT(print("6"), AllOf(HasText("playoff with 4 players"), HasText("See you")));
+
+    desk().setLanguage(Language::Danish);
+    EXPECT_THAT(print("5"), AllOf(HasText(" Tabt   1-2 mod"), HasText(" Vundet 2-1 mod")));
+}
+
+TEST_F(Certificate, ShowsCarriedPointsHalfPointsAndByes)
+{
+    open(TournamentBuilder(3)
+             .with([](Tournament &t) {
+                 t.semiDouble = true;
+                 t.player(1).rating = t.player(3).rating = 4;
+                 t.player(2).rating = 0;
+                 t.settings.matchDrawPoints = 0.5;
+             })
+             .rounds(1)
+             .round({{1, 2, {{1, 1}}}}, {3}));
+    EXPECT_THAT(print("1"),
+                AllOf(HasText("   Semi-Double Tournament rounds with 3 enrolled"),
+                      HasText("   Points Carried: 4\n   Total Ranking: Number 2 with 4.50 points"),
+                      HasText(" 0.5-0.5 against Player 2\n")));
+    EXPECT_THAT(print("3"), HasText("   3    Bye\n"));
 }
 
 TEST_F(Certificate, CoversBothHalvesOfADoubleAsTheyNowStand)
