@@ -10,6 +10,8 @@ namespace tornivo {
 inline constexpr int capacity = 998;
 /// The most Swiss rounds a tournament can be created for.
 inline constexpr int roundLimit = 20;
+/// The most duels a match can have.
+inline constexpr int mostDuels = 3;
 
 enum class TiebreakerMethod { SumOfRatios = 0, WinPercentage = 1 };
 

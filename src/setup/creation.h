@@ -13,7 +13,6 @@ namespace tornivo {
 
 inline constexpr int maxTournamentNameLength = 30;
 inline constexpr int maxEventIdLength = 20;
-inline constexpr int mostDuels = 3;
 
 /// The kind of tournament that is to be created.
 struct CreationOptions {

@@ -40,7 +40,8 @@ RecordWriter &RecordWriter::field(const QString &text)
     for (const char byte : text.toUtf8()) {
         if (byte == '"')
             m_bytes += '"';
-        m_bytes += byte == '\r' || byte == '\n' ? ' ' : byte;
+        const bool isControl = static_cast<unsigned char>(byte) < ' ' && byte != '\t';
+        m_bytes += isControl ? ' ' : byte;
     }
     m_bytes += '"';
     return *this;

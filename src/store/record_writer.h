@@ -10,7 +10,8 @@ class RecordWriter {
 public:
     RecordWriter &field(int value);
     RecordWriter &field(double value);
-    /// A double quote is written doubled, and a line break as a blank.
+    /// A double quote is written doubled. A control character, which a pasted text can hold and which would
+    /// make the file unreadable, is written as a blank.
     RecordWriter &field(const QString &text);
     RecordWriter &endRecord();
 

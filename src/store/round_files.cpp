@@ -11,7 +11,6 @@ namespace {
 
 /// Both result columns hold this for a match that ended 0-0, since zeros mean that it is outstanding.
 constexpr int zeroZeroResult = 99;
-constexpr int mostDrawnDuels = 3;
 constexpr double mostRoundPoints = 999;
 
 enum Column { TableNumber, PlayerA, PlayerB, ResultA, ResultB, DrawnDuels, ColumnCount };
@@ -46,7 +45,7 @@ bool isSound(const Round &round, int playerCount)
             seated[player] = true;
         }
         const MatchResult result = match.result.value_or(MatchResult());
-        if (std::max(result.a, result.b) >= zeroZeroResult || result.drawnDuels > mostDrawnDuels)
+        if (std::max(result.a, result.b) >= zeroZeroResult || result.drawnDuels > mostDuels)
             return false;
     }
     return true;

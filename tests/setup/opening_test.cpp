@@ -129,6 +129,7 @@ TEST_F(Opening, RefusesWhatCannotBeATournament)
         {"K417rund.dat", "2|1|", "2|2|", Msg::MatchFileUnreadable},
         {"K417fast.dat", "|998|8|", "|998|21|", Msg::SetupNotFound},
         {"K417fast.dat", "|5|1|3|", "|9|1|3|", Msg::SetupNotFound},
+        {"K417fast.dat", "|5|1|3|", "|5|1|4|", Msg::SetupNotFound},
         {"K417delt.dat", "4,\"Di\"", "6,\"Di\"", Msg::PlayersFileUnreadable},
         {"K417delt.dat", "2400,99", "2400,50", Msg::PlayersFileUnreadable},
         {"K417delt.dat", "5,\"Ed\",1601,0,0,\"5\",0|", "", Msg::MatchFileUnreadable},
@@ -197,6 +198,18 @@ TEST_F(Opening, Tournament2WaitsForTournament1)
     EXPECT_THAT(prompter.takeTexts(),
                 ElementsAre("You do not have access to M200 Spring Open\nuntil tournament K417 is completed",
                             "Data for tournament 1 not found\nThe program must stop"));
+}
+
+TEST_F(Opening, Tournament1IsRefusedOnceForItsPlayersAndTwiceForItsRounds)
+{
+    putDouble(TournamentBuilder(4).play(1));
+    QFile::remove(directory.path("K417skem.dat"));
+    EXPECT_EQ(refusal(), OpenRefusal::EmptyWorkspace);
+    EXPECT_THAT(prompter.takeTexts(),
+                ElementsAre(texts[Msg::ScheduleFileUnreadable], texts[Msg::PlayersFileUnreadable]));
+    QFile::remove(directory.path("K417delt.dat"));
+    EXPECT_EQ(refusal(), OpenRefusal::EmptyWorkspace);
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(texts[Msg::PlayersFileUnreadable]));
 }
 
 TEST_F(Opening, Tournament2CopiesThePlayersOnlyOnce)

@@ -24,7 +24,7 @@ TEST(Records, WhatIsWrittenIsReadBack)
     for (const QString &text : texts)
         writer.field(text);
     EXPECT_EQ(textsIn(writer.endRecord().bytes()), texts);
-    EXPECT_THAT(textsIn(RecordWriter().record(QString("two\nlines")).bytes()), ElementsAre("two lines"));
+    EXPECT_THAT(textsIn(RecordWriter().record(QString("a\nb\vc\x1A")).bytes()), ElementsAre("a b c "));
 }
 
 TEST(Records, ReadsWhatOtherProgramsWrite)
