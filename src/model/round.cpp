@@ -1,6 +1,7 @@
 #include "model/round.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace tornivo {
@@ -36,6 +37,24 @@ void Round::setSchedule(int player, ScheduleEntry entry)
     if (player > std::ssize(m_schedule))
         m_schedule.resize(player);
     m_schedule.at(player - 1) = entry;
+}
+
+std::vector<int> Round::byes() const
+{
+    std::vector<int> players;
+    for (int player = 1; player <= std::ssize(m_schedule); ++player) {
+        if (schedule(player).isBye())
+            players.push_back(player);
+    }
+    return players;
+}
+
+bool Round::isPairedLike(const Round &other) const
+{
+    const auto seats = [](const Match &match) {
+        return std::tuple(match.table, match.playerA, match.playerB);
+    };
+    return std::ranges::equal(matches, other.matches, {}, seats, seats) && byes() == other.byes();
 }
 
 int Round::outstandingCount() const

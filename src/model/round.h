@@ -58,6 +58,11 @@ public:
         return player >= 1 && player <= std::ssize(m_schedule) ? m_schedule[player - 1] : ScheduleEntry();
     }
     void setSchedule(int player, ScheduleEntry entry);
+    /// The players with a bye of either kind, in number order.
+    std::vector<int> byes() const;
+
+    /// Whether everybody has the same table and opponent, or a bye, whatever the results.
+    bool isPairedLike(const Round &other) const;
 
     int outstandingCount() const;
     bool isComplete() const;

@@ -60,13 +60,11 @@ enum class Bye { Ordinary, Awarded };
 /// In number order.
 std::vector<int> playersWithBye(const Tournament &tournament, int round, Bye kind)
 {
-    std::vector<int> numbers;
-    for (const PlayerRecord &player : tournament.players) {
-        if (tournament.round(round).schedule(player.number).isBye()
-            && player.hasAwardedBye(round) == (kind == Bye::Awarded))
-            numbers.push_back(player.number);
-    }
-    return numbers;
+    std::vector<int> players = tournament.round(round).byes();
+    std::erase_if(players, [&](int player) {
+        return tournament.player(player).hasAwardedBye(round) != (kind == Bye::Awarded);
+    });
+    return players;
 }
 
 /// Namesakes are in the order of `tieKey`, then of their numbers.
@@ -77,10 +75,8 @@ std::vector<Seat> seatsByName(const Tournament &tournament, int round, int (*tie
         seats.push_back({match.playerA, match.table, match.playerB});
         seats.push_back({match.playerB, match.table, match.playerA});
     }
-    for (const PlayerRecord &player : tournament.players) {
-        if (tournament.round(round).schedule(player.number).isBye())
-            seats.push_back({player.number});
-    }
+    for (const int player : tournament.round(round).byes())
+        seats.push_back({player});
     std::ranges::sort(seats, {}, [=](const Seat &seat) { return std::pair(tieKey(seat), seat.player); });
     std::ranges::stable_sort(seats, nameLess,
                              [&](const Seat &seat) { return tournament.player(seat.player).name; });

@@ -9,16 +9,6 @@ namespace tornivo {
 
 namespace {
 
-std::vector<int> byesOf(const Round &round, int playerCount)
-{
-    std::vector<int> byes;
-    for (int player = 1; player <= playerCount; ++player) {
-        if (round.schedule(player).isBye())
-            byes.push_back(player);
-    }
-    return byes;
-}
-
 /// `byes` and those who have a table, in order of their numbers.
 std::vector<int> playersIn(const std::vector<Match> &matches, std::vector<int> byes)
 {
@@ -33,7 +23,7 @@ bool isForSamePlayers(const Tournament &tournament, const std::vector<Match> &ma
                       const std::optional<std::vector<int>> &byes)
 {
     const Round &round = tournament.round(tournament.currentRound());
-    const std::vector<int> present = playersIn(round.matches, byesOf(round, tournament.playerCount()));
+    const std::vector<int> present = playersIn(round.matches, round.byes());
     if (byes)
         return playersIn(matches, *byes) == present;
     return matches.size() == round.matches.size() && std::ranges::includes(present, playersIn(matches, {}));
@@ -77,8 +67,7 @@ bool exchangeWithBackUp(Session &session, Round previous)
 FileChanges matchProgramBackUp(const Session &session)
 {
     const Tournament &tournament = session.tournament();
-    const std::vector<int> byes =
-        byesOf(tournament.round(tournament.currentRound()), tournament.playerCount());
+    const std::vector<int> byes = tournament.round(tournament.currentRound()).byes();
     return {
         session.store().replacement(
             FileKind::PreviousMatchProgram,

@@ -123,10 +123,12 @@ Standings matchPointsByPlayer(const Tournament &tournament)
 
     Standings byPlayer(tournament.playerCount() + 1);
     tallyMatches(tournament, 1, lastRound, byPlayer);
+    for (int round = 1; round <= lastRound; ++round) {
+        for (const int player : tournament.round(round).byes())
+            ++byPlayer.at(player).own.matchWins;
+    }
     for (const PlayerRecord &player : tournament.players) {
         Standing &standing = byPlayer[player.number];
-        for (int round = 1; round <= lastRound; ++round)
-            standing.own.matchWins += tournament.round(round).schedule(player.number).isBye() ? 1 : 0;
         standing.player = player.number;
         standing.points = standing.own.matchWins * winPoints + standing.own.matchDraws * drawPoints;
     }

@@ -5,31 +5,9 @@
 #include "ui/kit/grid_window.h"
 #include "ui/reports/round_chooser.h"
 
-#include <array>
-
 namespace tornivo {
 
 namespace {
-
-/// Who sits where in a round, whatever the results.
-struct Seating {
-    std::vector<std::array<int, 3>> tables;
-    std::vector<int> byes;
-
-    bool operator==(const Seating &) const = default;
-};
-
-Seating seatingOf(const Tournament &tournament, int round)
-{
-    Seating seating;
-    for (const Match &match : tournament.round(round).matches)
-        seating.tables.push_back({match.table, match.playerA, match.playerB});
-    for (const PlayerRecord &player : tournament.players) {
-        if (tournament.round(round).schedule(player.number).isBye())
-            seating.byes.push_back(player.number);
-    }
-    return seating;
-}
 
 /// Closes rather than send players to tables that are no longer theirs.
 class MatchProgramWindow : public GridWindow {
@@ -39,20 +17,20 @@ public:
     void showRound(int round, Table (*report)(const ReportContext &, int round))
     {
         m_round = round;
-        m_seating = seatingOf(tournament(), round);
+        m_asShown = tournament().round(round);
         setTable(report(ReportContext::of(session()), round));
         desk().workspace().present(this);
     }
 
     void tournamentChanged() override
     {
-        if (m_round > tournament().currentRound() || seatingOf(tournament(), m_round) != m_seating)
+        if (m_round > tournament().currentRound() || !tournament().round(m_round).isPairedLike(m_asShown))
             close();
     }
 
 private:
     int m_round = 0;
-    Seating m_seating;
+    Round m_asShown;
 };
 
 struct ByTableWindow : MatchProgramWindow {
