@@ -31,7 +31,7 @@ MainWindow::MainWindow(Environment environment, Dialogs &dialogs)
         m_hasStartupCaptions = false;
         translateQt();
     });
-    connect(&m_desk, &Desk::titleRequested, this, &MainWindow::showTitle);
+    connect(&m_desk, &Desk::statusActivated, this, [this] { showTitle({.beforeDate = 5, .beforeTime = 5}); });
     connect(&m_desk, &Desk::quitRequested, this, &MainWindow::close);
     connect(m_workspace, &Workspace::doubleClicked, this, [this] {
         const ChildWindow *selection = m_workspace->find(WindowId::Selection);
@@ -140,10 +140,10 @@ void MainWindow::translateQt()
         QCoreApplication::installTranslator(&m_qtTranslator);
 }
 
-void MainWindow::showTitle(int blanksBeforeDate, int blanksBeforeTime)
+void MainWindow::showTitle(TitleGaps gaps)
 {
     const QDateTime now = m_desk.environment().clock();
-    setWindowTitle(versionTitle + blanks(blanksBeforeDate) + dateText(now.date()) + blanks(blanksBeforeTime)
+    setWindowTitle(versionTitle + blanks(gaps.beforeDate) + dateText(now.date()) + blanks(gaps.beforeTime)
                    + timeText(now));
 }
 
@@ -160,7 +160,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        showTitle(3, 10);
+        showTitle({.beforeDate = 3, .beforeTime = 10});
     QMainWindow::changeEvent(event);
 }
 

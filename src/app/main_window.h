@@ -22,13 +22,19 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    /// In blanks.
+    struct TitleGaps {
+        int beforeDate;
+        int beforeTime;
+    };
+
     void addEntry(QWidget *parent, const MenuEntry &entry);
     void updateAction(QAction *action, const MenuEntry &entry) const;
     QString captionOf(MenuItem item) const;
     void addWindowList(QMenu *menu);
     bool openMenuWithSharedKey(const QKeySequence &key);
     void translateQt();
-    void showTitle(int blanksBeforeDate, int blanksBeforeTime);
+    void showTitle(TitleGaps gaps);
 
     Workspace *m_workspace = new Workspace;
     Desk m_desk;

@@ -6,6 +6,8 @@
 
 namespace tornivo {
 
+/// The characters of a tournament's code.
+inline constexpr int codeLength = 4;
 /// The most players a tournament holds.
 inline constexpr int capacity = 998;
 /// The most Swiss rounds a tournament can be created for.

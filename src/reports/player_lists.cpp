@@ -13,9 +13,6 @@ namespace {
 
 using enum Align;
 
-/// The lines of a page's heading, for the lists that count them towards a full page.
-constexpr int headingLineCount = 3;
-
 /// Blanks for a player without awarded byes.
 QString byesField(int awardedByes, int width)
 {
@@ -266,7 +263,7 @@ Printout preRegistrationListPrintout(const ReportContext &context)
             + texts[Msg::Byes],
         {}};
     PrintoutBuilder printout(context, PageHeading::Dated, titleLines,
-                             headingLineCount + static_cast<int>(titleLines.size()));
+                             pageHeadingLineCount + static_cast<int>(titleLines.size()));
     for (const PreRegistration &entry : expected)
         printout.addCounted(blanks(8) + nameField(entry.name) + figures(entry));
     return printout.finish();
@@ -278,7 +275,7 @@ Printout awardedByesPrintout(const ReportContext &context)
     const QString &title = texts[Msg::AwardedByes];
     const QStringList titleLines{blanks(25) + title, blanks(25) + underline(title, u'='), {}};
     PrintoutBuilder printout(context, PageHeading::Dated, titleLines,
-                             headingLineCount + static_cast<int>(titleLines.size()));
+                             pageHeadingLineCount + static_cast<int>(titleLines.size()));
 
     const std::vector<PreRegistration> expected = withAwardedByes(context.tournament.preRegistrations);
     if (!expected.empty())

@@ -16,6 +16,9 @@ struct Printout {
 /// A page is full when its count of lines exceeds this.
 inline constexpr int linesPerPage = 50;
 
+/// The heading line and the blank lines around it, for the printouts that count them towards a full page.
+inline constexpr int pageHeadingLineCount = 3;
+
 /// The line at the top of each page. All name the program and the tournament.
 enum class PageHeading {
     Dated,            ///< With date, time and page number.

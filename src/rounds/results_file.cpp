@@ -28,7 +28,6 @@ std::optional<QStringList> readRecord(RecordReader &reader, int fieldCount)
 
 std::optional<Msg> faultInFirstRecord(RecordReader &reader, const Tournament &tournament)
 {
-    constexpr int codeLength = 4;
     const std::optional<QStringList> fields = readRecord(reader, 2);
     if (!fields)
         return Msg::WrongFirstRecord;

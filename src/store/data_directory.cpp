@@ -11,7 +11,6 @@ namespace tornivo {
 namespace {
 
 constexpr auto pointerFileName = "kvrdir";
-constexpr int codeLength = 4;
 
 } // namespace
 

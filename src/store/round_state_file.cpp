@@ -7,7 +7,6 @@ namespace tornivo {
 namespace {
 
 constexpr int tournament2Role = 2;
-constexpr int codeLength = 4;
 
 bool isSound(const RoundState &state, const QString &code)
 {

@@ -1,6 +1,7 @@
 #include "ui/kit/child_window.h"
 
 #include "ui/kit/desk.h"
+#include "ui/kit/widgets.h"
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -99,7 +100,7 @@ void ChildWindow::closeEvent(QCloseEvent *event)
 void ChildWindow::keyPressEvent(QKeyEvent *event)
 {
     QPushButton *button = nullptr;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnter(*event)) {
         auto *focused = qobject_cast<QPushButton *>(focusWidget());
         button = focused ? focused : m_defaultButton;
     } else if (event->key() == Qt::Key_Escape) {

@@ -75,8 +75,9 @@ signals:
     /// The language was set, or the tournament opened, changed or closed.
     void changed();
     void languageSet();
-    /// The main window's title is to show the time again, after this many blanks each.
-    void titleRequested(int blanksBeforeDate, int blanksBeforeTime);
+    /// The organiser has come to the status window, which brings the time in the main window's title up to
+    /// date.
+    void statusActivated();
     void quitRequested();
 
 private:

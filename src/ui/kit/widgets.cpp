@@ -179,6 +179,11 @@ void focusBox(QLineEdit *box)
     box->selectAll();
 }
 
+bool isEnter(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
 void onMouseClick(QWidget *widget, std::function<void(Qt::MouseButton)> handler)
 {
     new ClickWatcher(widget, std::move(handler));

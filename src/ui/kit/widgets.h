@@ -45,6 +45,9 @@ void fillBox(QLineEdit *box, const QString &text, int maxLength);
 /// Puts the focus into the box and selects its text, so that typing replaces it.
 void focusBox(QLineEdit *box);
 
+/// Either of the keyboard's two Enter keys.
+bool isEnter(const QKeyEvent &event);
+
 /// Calls `handler` after a mouse button was pressed and released on a control that has no signal for that.
 void onMouseClick(QWidget *widget, std::function<void(Qt::MouseButton)> handler);
 

@@ -82,7 +82,7 @@ void DirectoryChooser::fillFolders()
 
 void DirectoryChooser::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_folders->hasFocus())
+    if (isEnter(*event) && m_folders->hasFocus())
         choose(m_folderPaths.value(m_folders->currentRow()));
     else
         QWidget::keyPressEvent(event);

@@ -23,7 +23,7 @@ public:
         fill();
     }
 
-    void activated() override { emit desk().titleRequested(5, 5); }
+    void activated() override { emit desk().statusActivated(); }
 
     void tournamentChanged() override
     {
