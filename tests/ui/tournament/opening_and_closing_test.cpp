@@ -1,8 +1,7 @@
 #include "ui/window_test.h"
 
 #include <QApplication>
-#include <QClipboard>
-#include <QMessageBox>
+#include <QMenu>
 #include <QTest>
 
 namespace tornivo {
@@ -33,6 +32,25 @@ TEST_F(OpeningAndClosing, ListsOpensAndLeavesTheFilesAsTheyWere)
     EXPECT_FALSE(isShown(WindowId::Status));
     files["kvrdir"] = '"' + directory.path().toUtf8() + "/\"\r\n";
     EXPECT_EQ(directory.files(), files);
+}
+
+TEST_F(OpeningAndClosing, AFolderChosenByKeyboardIsListedAndRemembered)
+{
+    directory.put(TournamentBuilder(4));
+    QDir folder(directory.path());
+    folder.mkdir("club");
+    for (const QString &name : folder.entryList(QDir::Files))
+        folder.rename(name, "club/" + name);
+    currentWindow()->close();
+    choose(MenuItem::English);
+
+    press(Qt::Key_Backtab);
+    press(Qt::Key_Down);
+    type("\n");
+    EXPECT_THAT(control<LineList>("tournaments")->lines(), ElementsAre("K417 Spring Open"));
+    type("\n");
+    EXPECT_TRUE(isShown(WindowId::Status));
+    EXPECT_EQ(directory.read("kvrdir"), '"' + directory.path("club/").toUtf8() + "\"\r\n");
 }
 
 TEST_F(OpeningAndClosing, GoesOnWhenThePointerFileCannotBeWritten)
@@ -91,6 +109,16 @@ TEST_F(OpeningAndClosing, MenusFollowTheTournament)
     for (const MenuItem item : conditional)
         EXPECT_TRUE(action(item)->isEnabled()) << action(item)->objectName();
     EXPECT_EQ(action(MenuItem::ViewPlayersByRating)->text(), "Players by Points Carried");
+}
+
+TEST_F(OpeningAndClosing, TheAccessKeyThatFileSharesWithPerformOpensFileEveryTime)
+{
+    QMenu *file = action(MenuItem::FileMenu)->menu();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        press(Qt::Key_F, Qt::AltModifier);
+        ASSERT_TRUE(file->isVisible());
+        file->close();
+    }
 }
 
 TEST_F(OpeningAndClosing, TheLanguageComesFromTheTournamentAndGoesBackIntoIt)
