@@ -49,6 +49,32 @@ TEST_F(MatchProgramTest, OnlyTheRoundBeingPlayedShowsThePointsBeforeIt)
               "Åse (4)                       1    3  Player 2 (2)                   0");
 }
 
+TEST_F(MatchProgramTest, HalfPointsAreAlignedByTableAndLeftOutByPlayer)
+{
+    open(TournamentBuilder(4)
+             .with([](Tournament &t) { t.settings.matchDrawPoints = 0.5; })
+             .round({{1, 2, MatchResult{2, 0, 0}}, {3, 4, MatchResult{1, 1, 1}}})
+             .round({{1, 3, {}}, {4, 2, {}}}));
+    const QStringList byTable = matchProgramByTablePrintout(context(), 2).pages.at(0);
+    EXPECT_EQ(byTable.at(7).mid(66), "3   0.5");
+    EXPECT_EQ(byTable.at(8).mid(66), "0.5 0");
+    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 2).pages.at(0).at(7),
+              "Player 1 (1)                       1  Player 3 (3)");
+}
+
+TEST_F(MatchProgramTest, Round1OfASemiDoubleShowsThePointsCarriedByPlayerOnly)
+{
+    open(TournamentBuilder(2).round({{1, 2, {}}}).with([](Tournament &t) {
+        t.semiDouble = true;
+        t.player(1).rating = 12;
+    }));
+    EXPECT_THAT(columnOf(matchProgramByPlayer(context(), 1), 4), ElementsAre("0", "12"));
+    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 1).pages.at(0).at(7),
+              "Player 1 (1)                 12    1  Player 2 (2)                   0");
+    EXPECT_EQ(matchProgramByTablePrintout(context(), 1).pages.at(0).at(7),
+              "  1   Player 1 (1)                 - Player 2 (2)");
+}
+
 TEST_F(MatchProgramTest, OfNamesakesTheOneWithTheByeComesFirst)
 {
     EXPECT_THAT(columnOf(matchProgramByPlayer(context(), 1), 0).mid(0, 2), ElementsAre("Åse (5)", "Åse (4)"));

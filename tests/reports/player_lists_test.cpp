@@ -49,6 +49,26 @@ TEST_F(PlayerListsTest, EachListFillsItsFirstPageWithItsOwnNumberOfLines)
     EXPECT_EQ(preRegistrationListPrintout(context()).pages.at(0).size(), linesAbove + 44);
 }
 
+TEST_F(PlayerListsTest, ASemiDoubleListsThePointsCarriedInPlaceOfTheRating)
+{
+    open(TournamentBuilder(1).with([](Tournament &t) {
+        t.semiDouble = t.settings.ratingAdjusting = true;
+        t.player(1).rating = 12;
+        t.preRegistrations = {{"Zed", 9, 0, "555", 2}, {"Anne", 3, 0, "77", 0}};
+    }));
+    EXPECT_THAT(playerListByRatingPrintout(context()).pages.at(0).mid(3),
+                ElementsAre("Players by Points Carried", "",
+                            "Number Name                         Member  Carry Byes", "",
+                            "   1   Player 1                      10001    12"));
+    EXPECT_THAT(preRegistrationListPrintout(context()).pages.at(0).mid(5),
+                ElementsAre("        Name                     DCI-Number  Carry Byes", "",
+                            "        Anne                            77       3  0",
+                            "        Zed                            555       9  2"));
+    const Table preRegistered = preRegistrationList(context());
+    EXPECT_THAT(preRegistered.headings.at(0), ElementsAre("", "Name", "Carried", "", "Byes"));
+    EXPECT_THAT(recordsOf(preRegistered), ElementsAre(2, 1));
+}
+
 TEST_F(PlayerListsTest, AwardedByesAreListedFewestFirstAndNotForTheDeleted)
 {
     open(TournamentBuilder(3).with([](Tournament &t) {

@@ -23,6 +23,24 @@ TEST_F(ProgressReportTest, ColumnsLineUpForByesDropOutsAndAPlayerWhoMissedRound1
                             "  3 Player 3                  1 Player 1                2   021    0-3", ""));
 }
 
+TEST_F(ProgressReportTest, AScoreIsInHalvesOrInThePointsOfAPointSystem)
+{
+    const auto firstResult = [this](TournamentBuilder builder, MatchResult result) {
+        open(builder.round({{1, 2, result}}));
+        return progressReport(context(), ProgressOrder::ByName).pages.at(0).at(7).mid(57);
+    };
+    const auto halves = [](Tournament &t) { t.settings.matchDrawPoints = 0.5; };
+    EXPECT_EQ(firstResult(TournamentBuilder(2).with(halves), {0, 0, 1}), "   010  0.5-0.5");
+    EXPECT_EQ(firstResult(TournamentBuilder(2, Scoring::Points), {6, 3, 0}), "     6-3");
+}
+
+TEST_F(ProgressReportTest, APlayerIsNotBegunWithoutRoomForAllHisRounds)
+{
+    open(TournamentBuilder(10).play(6));
+    EXPECT_THAT(progressReport(context(), ProgressOrder::ByNumber).pages.at(1).at(7),
+                HasText("  8 Player 8  "));
+}
+
 TEST_F(ProgressReportTest, AsksBeforePrintingAndTakesOnlyTheTwoOrders)
 {
     open(TournamentBuilder(40).play(5));

@@ -36,6 +36,12 @@ TEST_F(StandingsPrintoutTest, FiguresStandUnderTheirHeadings)
     EXPECT_THAT(headingAndLeader(TournamentBuilder(2).with(carriedAndHalves), false),
                 ElementsAre("     Rank No  Name                    Points Swiss Carry",
                             "       1   1  Player 1                 12.00      3    9 "));
+    EXPECT_THAT(headingAndLeader(TournamentBuilder(2, Scoring::SumOfRatios).with(carriedAndHalves), true),
+                ElementsAre("Rank No  Name                   Points Swiss Carry Ratio  Ratio",
+                            "  1   1  Player 1                 12.00      3    9   100.00 100.00"));
+    EXPECT_THAT(headingAndLeader(TournamentBuilder(2).with(carriedAndHalves), true),
+                ElementsAre("Rank No  Name                    Points Swiss Carry  Win %   Win %   Win %",
+                            "  1   1  Player 1                 12.00      3    9   0.0000 **.****  0.0000"));
 }
 
 TEST_F(StandingsPrintoutTest, OnlyTheStandingsBeforeTheCutListThoseWhoMissedIt)
