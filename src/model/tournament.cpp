@@ -26,6 +26,14 @@ int Tournament::usableRating(int rating) const
     return settings.ratingAdjusting && rating == 0 ? defaultRating : rating;
 }
 
+void Tournament::makeRatingsUsable()
+{
+    for (PlayerRecord &player : players)
+        player.rating = usableRating(player.rating);
+    for (PreRegistration &entry : preRegistrations)
+        entry.rating = usableRating(entry.rating);
+}
+
 int Tournament::currentRound() const
 {
     return std::min(static_cast<int>(drawnRounds.size()), settings.rounds);

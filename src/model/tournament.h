@@ -32,6 +32,8 @@ struct Tournament {
     /// Every record counts, those of deleted players too.
     int playerCount() const { return static_cast<int>(players.size()); }
     bool isFull() const { return playerCount() >= capacity; }
+    /// The organiser's own limit, or the capacity if he has set none.
+    int playerLimit() const { return maxPlayers > 0 ? maxPlayers : capacity; }
     bool hasPlayer(int number) const { return number >= 1 && number <= playerCount(); }
     const PlayerRecord &player(int number) const { return players.at(number - 1); }
     PlayerRecord &player(int number) { return players.at(number - 1); }
@@ -44,6 +46,8 @@ struct Tournament {
     bool usesRatings() const { return settings.ratingAdjusting || semiDouble; }
     /// The default rating in place of a missing one, and 0 for what cannot be carried points.
     int usableRating(int rating) const;
+    /// Gives every player and pre-registration the usableRating() of the one he has.
+    void makeRatingsUsable();
 
     const Round &round(int number) const { return drawnRounds.at(number - 1); }
     Round &round(int number) { return drawnRounds.at(number - 1); }

@@ -87,14 +87,9 @@ bool showsPreRegistrations(const Tournament &tournament)
     return tournament.completedRound() == 0 && !tournament.isTournament2;
 }
 
-int playerLimit(const Tournament &tournament)
-{
-    return tournament.maxPlayers > 0 ? tournament.maxPlayers : capacity;
-}
-
 int placesLeft(const Tournament &tournament)
 {
-    return playerLimit(tournament) - tournament.activeCount()
+    return tournament.playerLimit() - tournament.activeCount()
            - static_cast<int>(tournament.preRegistrations.size());
 }
 
@@ -133,7 +128,7 @@ bool mayEnrolPreRegistered(Session &session)
     return false;
 }
 
-EntryOutcome enrolPreRegistered(Session &session, int place, AutoSave autoSave)
+EntryOutcome enrolPreRegistered(Session &session, int place)
 {
     Tournament &tournament = session.tournament();
     if (tournament.isFull()) {
@@ -149,10 +144,7 @@ EntryOutcome enrolPreRegistered(Session &session, int place, AutoSave autoSave)
 
     takeOut(tournament, place);
     const int number = addPlayer(tournament, details);
-    if (autoSave == AutoSave::On)
-        session.save();
-    else if (session.savePreRegistrations())
-        session.saveSettings();
+    session.save();
     return EntryOutcome::finishedWith(number);
 }
 

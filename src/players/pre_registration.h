@@ -9,9 +9,7 @@ namespace tornivo {
 
 /// Whether there is a pre-registration desk: until round 1 is completed, and not in tournament 2 of a double.
 bool showsPreRegistrations(const Tournament &tournament);
-/// The organiser's own limit, or the capacity if he has set none.
-int playerLimit(const Tournament &tournament);
-/// How many more players that limit has room for; negative when it is overbooked.
+/// How many more players the organiser's limit has room for; negative when it is overbooked.
 int placesLeft(const Tournament &tournament);
 
 EntryOutcome preRegister(Session &session, const PlayerDetails &details);
@@ -21,8 +19,9 @@ void removePreRegistration(Session &session, int place);
 
 /// False, with a message, once round 1 is drawn.
 bool mayEnrolPreRegistered(Session &session);
-/// A member number that is missing or cannot be a real one gives way to a TEMP number.
-EntryOutcome enrolPreRegistered(Session &session, int place, AutoSave autoSave);
+/// A member number that is missing or cannot be a real one gives way to a TEMP number. The player is saved
+/// whatever Auto Save says: his record leaves the pre-registrations file, and must never be in neither.
+EntryOutcome enrolPreRegistered(Session &session, int place);
 
 /// Saves whatever Auto Save has left unsaved, as the players window closes.
 void finishRegistration(Session &session);

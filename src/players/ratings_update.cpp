@@ -12,7 +12,9 @@ namespace tornivo {
 
 namespace {
 
-constexpr qint64 largestRatingsFile = qint64{32766} * 17;
+constexpr qint64 mostRecords = 32766;
+constexpr qint64 longestRecord = 17;
+constexpr qint64 largestRatingsFile = mostRecords * longestRecord;
 constexpr int lowestRating = 1000;
 constexpr int highestRating = 3000;
 
@@ -23,11 +25,12 @@ bool confirmDuration(Session &session, qint64 fileSize)
 {
     constexpr double bytesPerRecord = 14;
     constexpr double comparisonsInTwoMinutes = 830000;
+    constexpr double twoMinutes = 120;
     constexpr int secondsWorthAsking = 10;
     const Tournament &tournament = session.tournament();
     const auto people = static_cast<double>(tournament.players.size() + tournament.preRegistrations.size());
     const double comparisons = static_cast<double>(fileSize) / bytesPerRecord * people;
-    const int seconds = static_cast<int>(comparisons / comparisonsInTwoMinutes * 120) + 1;
+    const int seconds = static_cast<int>(comparisons / comparisonsInTwoMinutes * twoMinutes) + 1;
     return seconds <= secondsWorthAsking
            || session.prompter().confirm(session.texts()[Msg::OperationWillTake] + QString::number(seconds)
                                              + session.texts()[Msg::Seconds],
@@ -148,18 +151,19 @@ bool mayUpdateRatings(Session &session)
 bool prepareRatingsUpdate(Session &session)
 {
     Prompter &prompter = session.prompter();
-    if (session.tournament().isRoundInProgress()) {
+    Tournament &tournament = session.tournament();
+    if (tournament.isRoundInProgress()) {
         prompter.beep();
         if (!prompter.confirm(session.texts()[Msg::ConfirmDeletionOfRound1], {}, Icon::Exclamation)
             || !deleteCurrentRound(session))
             return false;
     }
-    TournamentSettings &settings = session.tournament().settings;
-    if (settings.ratingAdjusting)
+    if (tournament.settings.ratingAdjusting)
         return true;
     if (!prompter.confirm(session.texts()[Msg::BecomesRatingAdjusting], {}, Icon::Information))
         return false;
-    settings.ratingAdjusting = true;
+    tournament.settings.ratingAdjusting = true;
+    tournament.makeRatingsUsable();
     return session.saveSettings();
 }
 

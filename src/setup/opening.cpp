@@ -43,6 +43,7 @@ public:
         if (!readPlayers() || !readMatchProgram() || !readSchedule())
             return OpenRefusal::EmptyWorkspace;
         readPreRegistrations();
+        m_tournament.makeRatingsUsable();
 
         auto session = std::make_unique<Session>(m_tournament, m_store, m_texts, m_prompter, clock);
         FileChanges changes{session->settingsChange()};
@@ -133,8 +134,6 @@ private:
                               Msg::PlayersFileUnreadable);
 
         m_tournament.players = std::move(*players);
-        for (PlayerRecord &player : m_tournament.players)
-            player.rating = m_tournament.usableRating(player.rating);
         if (m_tournament.playerCount() == capacity) {
             m_prompter.tell(m_texts[Msg::MaxPlayersReached] + '\n' + QString::number(capacity)
                             + m_texts[Msg::PlayersReadRestBypassed]);
@@ -179,8 +178,6 @@ private:
             return;
         }
         m_tournament.preRegistrations = std::move(*preRegistrations);
-        for (PreRegistration &entry : m_tournament.preRegistrations)
-            entry.rating = m_tournament.usableRating(entry.rating);
     }
 
     const TournamentStore &m_store;

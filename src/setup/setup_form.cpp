@@ -72,7 +72,7 @@ SetupForm SetupForm::of(const Tournament &tournament)
 {
     const TournamentSettings &settings = tournament.settings;
     SetupForm form{.ratingAdjusting = settings.ratingAdjusting, .sanctioned = settings.sanctioned};
-    form[MaxPlayers] = numberText(tournament.maxPlayers > 0 ? tournament.maxPlayers : capacity);
+    form[MaxPlayers] = numberText(tournament.playerLimit());
     form[Name] = settings.tournamentName;
     form[Rounds] = numberText(settings.rounds);
     form[MaxDuels] = numberText(settings.maxDuels);

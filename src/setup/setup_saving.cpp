@@ -234,15 +234,6 @@ void rescoreByes(Tournament &tournament)
     }
 }
 
-/// As the next opening would, for a tournament that has just become rating-adjusting.
-void supplyMissingRatings(Tournament &tournament)
-{
-    for (PlayerRecord &player : tournament.players)
-        player.rating = tournament.usableRating(player.rating);
-    for (PreRegistration &entry : tournament.preRegistrations)
-        entry.rating = tournament.usableRating(entry.rating);
-}
-
 } // namespace
 
 std::variant<CheckedSetup, SetupRefusal> checkSetup(Session &session, SetupForm &form)
@@ -258,7 +249,7 @@ bool saveSetup(Session &session, const CheckedSetup &setup)
     tournament.maxPlayers = setup.maxPlayers;
     if (setup.settings.byePoints != before.settings.byePoints)
         rescoreByes(tournament);
-    supplyMissingRatings(tournament);
+    tournament.makeRatingsUsable();
 
     if (!session.recountRounds()) {
         tournament = before;

@@ -29,7 +29,7 @@ void PlayerCounts::fill(const Tournament &tournament, const Texts &texts)
     m_preRegisteredCaption->setVisible(showsPreRegistrations(tournament));
     m_active->setText(rightAligned(tournament.activeCount(), digits));
     m_activeCaption->setText(texts[enrolling ? Msg::EnrolledPlayers : Msg::ActivePlayers]);
-    m_limit->setText(rightAligned(playerLimit(tournament), digits));
+    m_limit->setText(rightAligned(tournament.playerLimit(), digits));
     m_left->setText(rightAligned(placesLeft(tournament), digits));
     m_left->setVisible(enrolling);
     m_leftCaption->setVisible(enrolling);

@@ -248,7 +248,7 @@ private:
         } else if (!mayEnrolPreRegistered(session())) {
             setMode(EntryMode::Enrol);
         } else {
-            const EntryOutcome outcome = enrolPreRegistered(session(), place, autoSave());
+            const EntryOutcome outcome = enrolPreRegistered(session(), place);
             if (outcome.finished)
                 m_search->setChecked(false);
             showOutcome(outcome);
