@@ -1,6 +1,5 @@
 #include "players/entry_mode.h"
-#include "players/pre_registration_import.h"
-#include "players/ratings_update.h"
+#include "players/pre_registration.h"
 #include "support/session_test.h"
 
 namespace tornivo {
@@ -16,9 +15,9 @@ void makeRated(Tournament &tournament)
 
 class PlayerEntry : public SessionTest {
 protected:
-    EntryOutcome submit(EntryMode mode, EntryBoxes boxes)
+    EntryOutcome submit(EntryMode mode, EntryBoxes boxes, AutoSave autoSave = AutoSave::On)
     {
-        return enter(session(), mode, boxes, 0, AutoSave::On);
+        return enter(session(), mode, boxes, 0, autoSave);
     }
 };
 
@@ -95,44 +94,64 @@ TEST_F(PlayerEntry, DropOutAndReEntryFollowTheRoundInProgress)
     EXPECT_TRUE(isSaved());
 }
 
-using PlayerImports = SessionTest;
-
-TEST_F(PlayerImports, ABadFileOfPlayersKeepsThePreRegistrations)
+TEST_F(PlayerEntry, ALatePlayerIsEnrolledOnlyByAChoiceThatFitsHisByes)
 {
-    open(TournamentBuilder(0).with(makeRated));
-    const auto importFile = [&](const QByteArray &bytes) {
-        directory.write("in.csv", bytes);
-        if (const auto imported = readPreRegistrationImport(session(), directory.path("in.csv")))
-            applyPreRegistrationImport(session(), *imported);
-        return prompter.takeTexts().last();
+    struct Case {
+        QString choice, byes;
+        std::optional<EntryField> focus;
+        int beeps, players, currentRound;
     };
-    EXPECT_THAT(importFile("\xEF\xBB\xBF\"Lee, Bo\",00123,1700\nAnn,55555,999\n\n"),
-                HasText("\n1 records bypassed"));
-    EXPECT_THAT(importFile(""), HasText("No records"));
-    EXPECT_THAT(importFile("Ann,55555"), HasText("cancelled"));
-    EXPECT_THAT(importFile("\x01\x02,3,4"), HasText("cancelled"));
-    directory.disk.stepsLeft = 0;
-    EXPECT_THAT(importFile("Ann,55555,1600"), HasText("cancelled"));
-    EXPECT_THAT(tournament().preRegistrations, ElementsAre(PreRegistration{"Lee, Bo", 1700, 0, "00123", 0}));
-    EXPECT_TRUE(isSaved());
+    for (const Case &c : {Case{"", "0", EntryField::Name, 0, 3, 1},
+                          {"4", "0", EntryField::Name, 1, 3, 1},
+                          {"1", "0", {}, 0, 3, 0},
+                          {"2", "1", EntryField::AwardedByes, 1, 3, 1},
+                          {"3", "0", EntryField::AwardedByes, 0, 3, 1},
+                          {"3", "2", {}, 0, 4, 1}}) {
+        SCOPED_TRACE(c.choice + " with byes " + c.byes);
+        open(TournamentBuilder(3).round({{1, 2}}, {3}));
+        prompter.inputs = {c.choice};
+        prompter.beeps = 0;
+        EXPECT_EQ(submit(EntryMode::Enrol, {"4", "Ann", "", "", c.byes}, AutoSave::Off).focus, c.focus);
+        EXPECT_EQ(prompter.beeps, c.beeps);
+        EXPECT_EQ(tournament().playerCount(), c.players);
+        EXPECT_EQ(tournament().currentRound(), c.currentRound);
+        EXPECT_TRUE(isSaved());
+    }
+    EXPECT_TRUE(tournament().round(1).schedule(3).isBye());
+    EXPECT_EQ(tournament().round(1).schedule(4), ScheduleEntry::bye(3));
 }
 
-TEST_F(PlayerImports, RatingsChangeOnlyByAFileWithoutFault)
+TEST_F(PlayerEntry, AMemberNumberIsHeldOnceUntilItsHolderIsDeleted)
 {
-    open(TournamentBuilder(2).with(makeRated));
-    const auto update = [&](const QByteArray &bytes) {
-        directory.write("in.csv", bytes);
-        updateRatingsFromFile(session(), directory.path("in.csv"));
-        return prompter.takeTexts().last();
-    };
-    EXPECT_THAT(update(""), HasText("comma-delimited"));
-    EXPECT_THAT(update("10001,1800\n10002,999\n"), HasText("Invalid values"));
-    EXPECT_THAT(update("10001,1800\n10002"), HasText("Read error"));
-    EXPECT_EQ(tournament().player(1).rating, 1700);
-    EXPECT_EQ(update("\xEF\xBB\xBF\"00010002\",1900\n10001,1800\n"), "Enrolled: 1 ratings updated");
-    EXPECT_EQ(tournament().player(1).rating, 1800);
-    EXPECT_EQ(tournament().player(2).rating, defaultRating);
-    EXPECT_TRUE(isSaved());
+    open(TournamentBuilder(2).with(makeRated).with([](Tournament &t) {
+        t.preRegistrations = {{"Bo", 1600, 0, "10001", 0}, {"Cy", 1600, 0, "55555", 0}};
+    }));
+    const Tournament before = tournament();
+    EXPECT_EQ(submit(EntryMode::PreRegister, {"", "Ann", "55555", "1600", "0"}).preRegistration, 2);
+    EXPECT_EQ(submit(EntryMode::PreRegister, {"", "Ann", "10002", "1600", "0"}).player, 2);
+    EXPECT_EQ(enrolPreRegistered(session(), 1).player, 1);
+    submit(EntryMode::ChangeEnrolled, {"2", "Ann", "10001", "1600", "0"});
+    EXPECT_THAT(prompter.takeTexts(),
+                ElementsAre(HasText("55555 is already pre-registered for\nCy"),
+                            HasText("player 2 Player 2\n\nEither change"), HasText("wrong registration"),
+                            "DCI-Number has already been registered for \nplayer 1 Player 1"));
+    EXPECT_EQ(tournament(), before);
+
+    submit(EntryMode::Remove, {"1"});
+    EXPECT_TRUE(enrolPreRegistered(session(), 1).finished);
+    EXPECT_EQ(tournament().player(3).memberNumber, "10001");
+}
+
+TEST_F(PlayerEntry, APreRegisteredPlayerIsInOneOfTheFilesWhereverHisEnrolmentStops)
+{
+    // Each failure beeps once, so this ends with the first save that has all the steps it needs.
+    for (int steps = 0; prompter.beeps == steps; ++steps) {
+        open(TournamentBuilder(1).with([](Tournament &t) { t.preRegistrations = {{"Ann"}}; }));
+        directory.disk.stepsLeft = steps;
+        enrolPreRegistered(session(), 1);
+        const Tournament reopened = directory.reopen().value();
+        EXPECT_EQ(reopened.players.size() + reopened.preRegistrations.size(), 2U) << steps;
+    }
 }
 
 } // namespace
