@@ -16,6 +16,11 @@ namespace {
 constexpr int recordRole = Qt::UserRole;
 constexpr int textMargins = 10;
 
+int lineHeight(const QFontMetrics &metrics)
+{
+    return metrics.height() + 1;
+}
+
 /// Measuring a thousand lines one by one would make every refill slow; in a fixed pitch they can be counted.
 class LineDelegate : public QStyledItemDelegate {
 public:
@@ -28,7 +33,7 @@ public:
         const qreal pitch = metrics.horizontalAdvance(u'M');
         const qreal width = pitch == metrics.horizontalAdvance(u'i') ? pitch * static_cast<qreal>(text.size())
                                                                      : metrics.horizontalAdvance(text);
-        return {qCeil(width) + textMargins, option.fontMetrics.height() + 1};
+        return {qCeil(width) + textMargins, lineHeight(option.fontMetrics)};
     }
 };
 
@@ -111,6 +116,9 @@ bool LineList::selectStartingWith(const QString &prefix)
         const bool adjoins = !matches.isEmpty() && matches.last().bottom() == i - 1;
         matches.select(adjoins ? QModelIndex(matches.takeLast().topLeft()) : index, index);
     }
+    // Scrolling up to the last match alone would leave all the others out of sight.
+    if (!matches.isEmpty())
+        scrollTo(matches.first().topLeft());
     selectOnly(matches.isEmpty() ? -1 : matches.last().bottom());
     selectionModel()->select(matches, QItemSelectionModel::ClearAndSelect);
     return !matches.isEmpty();
@@ -126,6 +134,11 @@ void LineList::setColumns(int characters)
 {
     m_columns = characters;
     updateGeometry();
+}
+
+void LineList::setMinimumLines(int lines)
+{
+    setMinimumHeight(lines * lineHeight(fontMetrics()) + 2 * frameWidth());
 }
 
 QSize LineList::sizeHint() const

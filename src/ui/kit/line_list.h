@@ -32,6 +32,8 @@ public:
 
     /// Asks for the width that lines of this length need.
     void setColumns(int characters);
+    /// Keeps the list high enough to show this many lines at once.
+    void setMinimumLines(int lines);
     QSize sizeHint() const override;
 
 signals:

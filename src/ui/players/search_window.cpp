@@ -16,7 +16,9 @@ public:
     explicit SearchWindow(Desk &desk) : ChildWindow(desk, id, desk.texts()[Msg::SearchTitle], {{483, 247}})
     {
         constexpr int dataLineLength = 39;
+        constexpr int mostDataLines = 11;
         m_data->setColumns(dataLineLength);
+        m_data->setMinimumLines(mostDataLines);
         m_names->setColumns(maxNameLength);
         setContent(row({column({m_data, m_search, makeHint(texts()[Msg::EnterSearchString])}),
                         column({m_names, makeHint(texts()[Msg::DoubleClickForPlayerData])})}));
