@@ -7,6 +7,9 @@
 
 namespace tornivo {
 
+inline constexpr int ratingLength = 4;
+inline constexpr int carriedPointsLength = 2;
+
 enum class EntryField { Number, Name, MemberNumber, Rating, AwardedByes };
 
 /// With Auto Save off, the players file waits for the next save of the whole tournament.

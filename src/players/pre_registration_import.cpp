@@ -1,5 +1,6 @@
 #include "players/pre_registration_import.h"
 
+#include "players/entry.h"
 #include "texts/numbers.h"
 
 #include <utility>
@@ -7,8 +8,6 @@
 namespace tornivo {
 
 namespace {
-
-constexpr int ratingLength = 4;
 
 /// The fields of a record, of which those that the tournament does not use are empty.
 struct ImportRecord {

@@ -36,8 +36,7 @@ void EntryForm::adaptTo(const Tournament &tournament, const Texts &texts)
     m_ratingCaption->setText(texts[tournament.semiDouble ? Msg::PointsCarried : Msg::RatingLabel]);
     m_ratingCaption->setVisible(tournament.usesRatings());
     m_rating->setVisible(tournament.usesRatings());
-    if (tournament.semiDouble)
-        m_rating->setMaxLength(2);
+    m_rating->setMaxLength(tournament.semiDouble ? carriedPointsLength : ratingLength);
 }
 
 QLineEdit *EntryForm::box(EntryField field) const

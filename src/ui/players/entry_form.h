@@ -21,7 +21,7 @@ private:
     QLineEdit *m_number = makeBox("number", 3);
     QLineEdit *m_name = makeBox("name", maxNameLength);
     QLineEdit *m_memberNumber = makeBox("memberNumber", maxMemberNumberLength);
-    QLineEdit *m_rating = makeBox("rating", 4);
+    QLineEdit *m_rating = makeBox("rating", ratingLength);
     QLineEdit *m_awardedByes = makeBox("awardedByes", 1);
     QLabel *m_memberCaption = makeLabel();
     QLabel *m_placeholderHint = makeLabel();
