@@ -138,14 +138,10 @@ void reportUpdate(Session &session, int players, int preRegistrations)
 
 bool mayUpdateRatings(Session &session)
 {
-    if (!requirePlayers(session) || !requireSanctioned(session))
-        return false;
     const Tournament &tournament = session.tournament();
-    if (!tournament.semiDouble && tournament.completedRound() == 0)
-        return true;
-    session.prompter().tell(
-        session.texts()[tournament.semiDouble ? Msg::NotOptional : Msg::TooLateForRatings]);
-    return false;
+    return requirePlayers(session) && require(session, tournament.settings.sanctioned, Msg::MustBeSanctioned)
+           && require(session, !tournament.semiDouble, Msg::NotOptional)
+           && require(session, tournament.completedRound() == 0, Msg::TooLateForRatings);
 }
 
 bool prepareRatingsUpdate(Session &session)

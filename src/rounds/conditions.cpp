@@ -2,16 +2,12 @@
 
 namespace tornivo {
 
-namespace {
-
 bool require(Session &session, bool holds, Msg refusal)
 {
     if (!holds)
         session.prompter().tell(session.texts()[refusal]);
     return holds;
 }
-
-} // namespace
 
 bool requirePlayers(Session &session)
 {

@@ -148,6 +148,10 @@ TEST_F(PlayersWindows, UpdatingRatingsAsksBeforeEachChangeAndEndsWithRound1)
     open(TournamentBuilder(2).with(sanction).play(1));
     choose(MenuItem::UpdateRatings);
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Too late")));
+
+    open(TournamentBuilder(2));
+    choose(MenuItem::UpdateRatings);
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Must be a sanctioned tournament"));
 }
 
 } // namespace
