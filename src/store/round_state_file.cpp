@@ -23,7 +23,7 @@ std::optional<RoundState> parseRoundState(RecordReader &reader, const QString &c
     const std::optional<int> completedRound = reader.integer();
     const std::optional<int> maxPlayers = reader.integer(0, capacity);
     const std::optional<QString> partnerCode = reader.text();
-    const std::optional<int> role = reader.integer();
+    const int role = reader.integer().value_or(-1);
     if (!currentRound || !completedRound || !maxPlayers || !partnerCode
         || (role != 0 && role != tournament2Role))
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "store/disk.h"
 #include "texts/fields.h"
 
+#include <QCursor>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
