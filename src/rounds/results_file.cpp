@@ -5,74 +5,149 @@
 #include "rounds/scoring.h"
 #include "texts/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tornivo {
 
 namespace {
 
-enum Field { TableField, ScoreAField, ScoreBField, DrawnDuelsField };
+enum Column { TableColumn, ScoreAColumn, ScoreBColumn, DrawnDuelsColumn };
 
+constexpr int firstRecordSize = 2;
 constexpr int highestScore = 9;
 
-/// Nothing if the file ends inside the record, or one of its fields cannot be read.
-std::optional<QStringList> readRecord(RecordReader &reader, int fieldCount)
+struct Field {
+    std::optional<QString> text; ///< Nothing if it cannot be read.
+    int line = 0;
+};
+using Fields = QList<Field>;
+
+/// A blank line has none.
+Fields readFields(const QByteArray &bytes)
 {
-    QStringList fields;
-    for (int i = 0; i < fieldCount && !reader.atEnd(); ++i) {
-        if (const std::optional<QString> field = reader.text())
-            fields << *field;
+    Fields fields;
+    int line = 0;
+    for (RecordReader reader(bytes); !reader.atEnd();) {
+        const bool startsLine = reader.atLineStart();
+        line += startsLine ? 1 : 0;
+        const std::optional<QString> text = reader.text();
+        const bool isBlankLine = startsLine && reader.atLineStart() && text && text->isEmpty();
+        if (!isBlankLine)
+            fields << Field{text, line};
     }
-    return fields.size() == fieldCount ? std::optional(fields) : std::nullopt;
+    return fields;
 }
 
-std::optional<Msg> faultInFirstRecord(RecordReader &reader, const Tournament &tournament)
+/// Nothing if the record is not of that size, or one of its fields cannot be read.
+std::optional<QStringList> textsOf(const Fields &record, int size)
 {
-    const std::optional<QStringList> fields = readRecord(reader, 2);
-    if (!fields)
+    QStringList texts;
+    for (const Field &field : record) {
+        if (!field.text)
+            return std::nullopt;
+        texts << *field.text;
+    }
+    return texts.size() == size ? std::optional(texts) : std::nullopt;
+}
+
+std::optional<Msg> faultInFirstRecord(const Tournament &tournament, const Fields &record)
+{
+    const std::optional<QStringList> texts = textsOf(record, firstRecordSize);
+    if (!texts)
         return Msg::WrongFirstRecord;
-    if (fields->first().left(codeLength).compare(tournament.code, Qt::CaseInsensitive) != 0)
+    if (!texts->first().startsWith(tournament.code, Qt::CaseInsensitive))
         return Msg::WrongCodeInFirstRecord;
-    if (parseWholeNumber(fields->last()) != tournament.currentRound())
+    if (parseWholeNumber(texts->last()) != tournament.currentRound())
         return Msg::WrongRoundInFirstRecord;
     return std::nullopt;
 }
 
-bool isInRange(const Round &round, int field, int value)
+int recordSize(const Tournament &tournament)
 {
-    if (field == TableField)
-        return round.matchAt(value) != nullptr;
-    return value >= 0 && value <= (field == DrawnDuelsField ? duelsInMatch : highestScore);
+    return (tournament.settings.pointConversion ? DrawnDuelsColumn : ScoreBColumn) + 1;
+}
+
+bool isInRange(const Tournament &tournament, int column, int value)
+{
+    if (column == TableColumn)
+        return tournament.round(tournament.currentRound()).matchAt(value) != nullptr;
+    return value >= 0 && value <= (column == DrawnDuelsColumn ? duelsInMatch : highestScore);
 }
 
 /// The whole parts of the fields, up to the first that is no number or out of range.
-QList<int> usableValues(const Round &round, const QStringList &fields)
+QList<int> usableValues(const Tournament &tournament, const QStringList &texts)
 {
     QList<int> values;
-    for (int field = 0; field < fields.size(); ++field) {
-        const auto value = static_cast<int>(std::floor(parseNumber(fields[field]).value_or(-1)));
-        if (!isInRange(round, field, value))
+    for (int column = 0; column < texts.size(); ++column) {
+        const auto value = static_cast<int>(std::floor(parseNumber(texts[column]).value_or(-1)));
+        if (!isInRange(tournament, column, value))
             break;
         values << value;
     }
     return values;
 }
 
-/// Gives the line that reports the record if it is refused.
-std::optional<QString> storeRecord(Session &session, QStringList fields)
+struct TableResult {
+    int table = 0;
+    MatchResult result;
+};
+
+/// Nothing if the record is refused.
+std::optional<TableResult> resultIn(const Tournament &tournament, const Fields &record)
 {
-    Tournament &tournament = session.tournament();
-    const int round = tournament.currentRound();
-    const QList<int> values = usableValues(tournament.round(round), fields);
-    const MatchResult result{values.value(ScoreAField), values.value(ScoreBField),
-                             values.value(DrawnDuelsField)};
-    if (values.size() == fields.size() && resultAllowed(tournament.settings, result)) {
-        storeMatchResult(tournament, round, values[TableField], result);
+    const int size = recordSize(tournament);
+    const QList<int> values = usableValues(tournament, textsOf(record, size).value_or(QStringList()));
+    if (values.size() != size)
         return std::nullopt;
+    const MatchResult result{values[ScoreAColumn], values[ScoreBColumn], values.value(DrawnDuelsColumn)};
+    if (!resultAllowed(tournament.settings, result))
+        return std::nullopt;
+    return TableResult{values[TableColumn], result};
+}
+
+QString refusalOf(const Session &session, const Fields &record)
+{
+    std::optional<QStringList> texts = textsOf(record, recordSize(session.tournament()));
+    if (!texts)
+        return session.texts()[Msg::RecordError];
+    std::ranges::transform(usableValues(session.tournament(), *texts), texts->begin(), numberText);
+    return session.texts()[Msg::ResultError] + texts->join(' ');
+}
+
+QList<Fields> recordsByCount(const Fields &fields, int size)
+{
+    QList<Fields> records;
+    for (qsizetype first = 0; first < fields.size(); first += size)
+        records << fields.mid(first, size);
+    return records;
+}
+
+/// A line that does not divide into records is one record, of the wrong size.
+QList<Fields> recordsByLine(const Fields &fields, int size)
+{
+    QList<Fields> records;
+    for (auto first = fields.begin(); first != fields.end();) {
+        const auto next = std::ranges::upper_bound(fields, first->line, {}, &Field::line);
+        const Fields line(first, next);
+        records += line.size() % size == 0 ? recordsByCount(line, size) : QList<Fields>{line};
+        first = next;
     }
-    for (int field = 0; field < values.size(); ++field)
-        fields[field] = numberText(values[field]);
-    return session.texts()[Msg::ResultError] + fields.join(' ');
+    return records;
+}
+
+/// A record may run over several lines. But a line with a field too few or too many looks just the same, and
+/// would put the scores of all later lines at the wrong tables. So lines are joined only if the count comes
+/// out even and every record made that way is valid.
+QList<Fields> splitIntoRecords(const Tournament &tournament, const Fields &fields)
+{
+    const int size = recordSize(tournament);
+    const QList<Fields> records = recordsByCount(fields, size);
+    const bool inStep = std::ranges::all_of(records, [&](const Fields &record) {
+        return record.size() == size
+               && (record.first().line == record.last().line || resultIn(tournament, record));
+    });
+    return inStep ? records : recordsByLine(fields, size);
 }
 
 } // namespace
@@ -103,22 +178,21 @@ std::optional<ResultsReading> readResultsFile(Session &session, const QString &f
         session.prompter().warn(texts[Msg::ResultsFileNotFound]);
         return std::nullopt;
     }
-    RecordReader reader(*bytes);
-    if (const std::optional<Msg> fault = faultInFirstRecord(reader, session.tournament())) {
+    Tournament &tournament = session.tournament();
+    const Fields fields = readFields(*bytes);
+    if (const std::optional<Msg> fault = faultInFirstRecord(tournament, fields.mid(0, firstRecordSize))) {
         session.prompter().warn(texts[*fault]);
         return std::nullopt;
     }
 
-    const int lastField = session.tournament().settings.pointConversion ? DrawnDuelsField : ScoreBField;
     ResultsReading reading;
-    while (!reader.atEnd()) {
-        const std::optional<QStringList> fields = readRecord(reader, lastField + 1);
-        if (!fields)
-            reading.refusals << texts[Msg::RecordError];
-        else if (const std::optional<QString> refusal = storeRecord(session, *fields))
-            reading.refusals << *refusal;
-        else
+    for (const Fields &record : splitIntoRecords(tournament, fields.mid(firstRecordSize))) {
+        if (const std::optional<TableResult> valid = resultIn(tournament, record)) {
+            storeMatchResult(tournament, tournament.currentRound(), valid->table, valid->result);
             ++reading.storedCount;
+        } else {
+            reading.refusals << refusalOf(session, record);
+        }
     }
     reading.saved = session.recountRounds();
     return reading;

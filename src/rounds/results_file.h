@@ -24,6 +24,7 @@ struct ResultsReading {
 };
 
 /// Stores the valid records of the results file in `folder`, in place of any earlier results, and saves.
+/// Blank lines are passed over, and a line with too few or too many fields costs only itself.
 /// A file that is missing, or meant for another tournament or round, is reported and gives nothing.
 std::optional<ResultsReading> readResultsFile(Session &session, const QString &folder);
 

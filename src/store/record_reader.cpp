@@ -55,6 +55,11 @@ RecordReader::RecordReader(const QByteArray &bytes) : m_text(decoded(bytes))
         --m_contentEnd;
 }
 
+bool RecordReader::atLineStart() const
+{
+    return m_position == 0 || m_position > m_text.size() || isLineBreak(m_text[m_position - 1]);
+}
+
 qsizetype RecordReader::afterBlanks(qsizetype position) const
 {
     while (position < m_text.size() && (m_text[position] == u' ' || m_text[position] == u'\t'))

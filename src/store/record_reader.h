@@ -17,6 +17,8 @@ public:
 
     /// True when nothing but white space is left.
     bool atEnd() const { return m_position >= m_contentEnd; }
+    /// True when the next field is the first of its line.
+    bool atLineStart() const;
 
     /// A quoted text as it stands, or a bare one without the blanks around it; a bare empty one is null.
     /// Fails on a quote that its line does not close and on the control characters of a binary file.

@@ -131,6 +131,35 @@ TEST_F(ResultsFile, StoresTheValidRecordsAndListsTheOthers)
     EXPECT_TRUE(isSaved());
 }
 
+TEST_F(ResultsFile, NoLineShiftsTheRecordsAfterIt)
+{
+    struct Case {
+        QByteArray contents;
+        QString results;
+        int refusals;
+    };
+    const std::vector<Case> cases{
+        {"\r\nK417,1\r\n\r\n1,6,3\r\n \t\r\n\r\n3,0,9\r\n\r\n", "63 - 09", 0},
+        {"K417,1,1,6,3,3,0,9", "63 - 09", 0},
+        {"K417\r1\r1\r6\r3\r3\r0\r9", "63 - 09", 0},
+        {"K417,1\r1,6\r3,2,2,1\r3,0\r9", "63 - 09", 1},
+        {"K417,1\r1,6\r3,0,9\r2,4,1", "- 41 09", 1},
+        {"K417,1\r1,6,3,2\r3,0,9", "- - 09", 1},
+        {"K417,1\r1,6\r3,0,9\r2", "- - 09", 2},
+        {"K417,1\r1,\"6,3\r2,,1\r3,0,9", "- - 09", 2},
+    };
+    for (const Case &c : cases) {
+        open(TournamentBuilder(6, Scoring::Points).round({{1, 2}, {3, 4}, {5, 6}}));
+        directory.write(resultsFileName, c.contents);
+        const ResultsReading reading = readResultsFile(session(), directory.path()).value();
+        QStringList results;
+        for (const Match &match : tournament().round(1).matches)
+            results << (match.result ? QString("%1%2").arg(match.result->a).arg(match.result->b) : "-");
+        EXPECT_EQ(results.join(' '), c.results) << &c - cases.data();
+        EXPECT_EQ(reading.refusals.size(), c.refusals) << &c - cases.data();
+    }
+}
+
 TEST_F(ResultsFile, RefusesAFileThatIsNotForThisRound)
 {
     open(TournamentBuilder(4, Scoring::Points).round({{1, 2}, {3, 4}}));
