@@ -60,12 +60,24 @@ public:
             close();
             return;
         }
-        setTitle(texts()[Msg::DisketteResultsOfRound] + numberText(tournament().currentRound()));
-        m_notes->setPlainText(instructions(tournament(), texts()));
+        showInstructions();
         m_read->setFocus();
     }
 
+    /// The summaries of earlier readings stay for as long as the instructions above them hold.
+    void tournamentChanged() override
+    {
+        if (!m_notes->toPlainText().startsWith(instructions(tournament(), texts())))
+            showInstructions();
+    }
+
 private:
+    void showInstructions()
+    {
+        setTitle(texts()[Msg::DisketteResultsOfRound] + numberText(tournament().currentRound()));
+        m_notes->setPlainText(instructions(tournament(), texts()));
+    }
+
     void read()
     {
         if (!mayReadResults(session()) || !checkResultsFormat(session(), m_holdsDuels->isChecked()))

@@ -116,6 +116,22 @@ TEST_F(ResultsWindows, AFileIsReportedAsRecordedOnlyOnceItIsSaved)
     EXPECT_TRUE(isSaved());
 }
 
+TEST_F(ResultsWindows, AFileIsReadOnlyWhileItFitsTheTournament)
+{
+    open(TournamentBuilder(4).play(1).round({{1, 2}, {3, 4}}));
+    driveA.write("KVRMATCH.DAT", "K417,2\r1,2,0,0\r");
+    choose(MenuItem::ReadResults);
+    click("pointConversion");
+    click("read");
+    tournament().settings.ukScoring = true;
+    click("read");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("Point Conversion is active\n"), "Not optional"));
+    EXPECT_FALSE(resultAt(1));
+
+    deleteCurrentRound(*desk().session());
+    EXPECT_THAT(currentWindow()->windowTitle(), HasText("round 1"));
+}
+
 TEST_F(ResultsWindows, OpenStandingsFollowTheResults)
 {
     openEntry();
