@@ -49,6 +49,23 @@ TEST_F(StandingsTables, ProvisionalRanksMarkThoseStillPlaying)
         EXPECT_EQ(row.cells[0].endsWith('*'), row.record == 3 || row.record == 4) << row.record;
 }
 
+TEST_F(StandingsTables, OnlyThoseBeforeTheCutListWhoMissedIt)
+{
+    open(TournamentBuilder(4).round({{1, 2, {{0, 2}}}, {3, 4, {{1, 2}}}}).with([](Tournament &t) {
+        t.cutRound = 1;
+        t.player(1).status = PlayerStatus::droppedOutAfter(1);
+        t.player(3).status = PlayerStatus::missedCut();
+    }));
+    const auto listed = [&](StandingsScope scope) {
+        std::vector<int> players;
+        for (const TableRow &row : standingsTable(context(), scope).rows)
+            players.push_back(row.record);
+        return players;
+    };
+    EXPECT_THAT(listed(Current), ElementsAre(2, 4));
+    EXPECT_THAT(listed(BeforeCut), ElementsAre(2, 4, 3, 0, 0));
+}
+
 TEST_F(StandingsTables, DetailsEndInTheFiguresOfTheStandings)
 {
     for (const Scoring scoring : {Scoring::SumOfRatios, Scoring::WinPercentage}) {
@@ -77,6 +94,11 @@ TEST_F(StandingsTables, DetailsShowTheMinimumOfMatchPoints)
                 ElementsAre("1|Player1||||3|6|66.6667", "", "2|Player2|1/0/0|1|<-minimum|3|3",
                             "|Totals||1||3|3", "|Pointequivalence/Win%|1^2*3|3|33.3333|9||33.3333",
                             "||Tie1|Tie2|Tie3", "1|Tiebreakers|33.3333|66.6667%|33.3333%"));
+
+    tournament().settings.matchWinVariant = MatchWinVariant::Own;
+    EXPECT_THAT(joinedRows(tiebreakerDetails(context(), Current, 1)).mid(2, 3),
+                ElementsAre("2|Player2|1/0/0|0||3|3", "|Totals|1/--/--|0||3|3",
+                            "|Pointequivalence/Win%|1*3|3|0.0000|9||33.3333"));
 }
 
 } // namespace
