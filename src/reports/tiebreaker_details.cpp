@@ -49,10 +49,11 @@ Table tableWith(const Texts &texts, const QStringList &upper, const QStringList 
     return table;
 }
 
-void selectLastRows(Table &table, int count, int lastColumn)
+/// From the label to the last figure.
+void selectLastRows(Table &table, int count)
 {
     const auto rows = static_cast<int>(table.rows.size());
-    table.selection = {rows - count, rows - 1, 1, lastColumn};
+    table.selection = {rows - count, rows - 1, 1, static_cast<int>(table.rows.back().cells.size()) - 1};
 }
 
 /// For a ratio or factor that there is nothing to work out from.
@@ -105,7 +106,7 @@ void addResistanceRows(Table &table, const Details &details)
     addSum({}, "Uplift", {}, uplift > 1 ? fixedText(uplift - 1) : noFigure(),
            rounded(subTotal * (uplift - 1)));
     addSum(details.number(), "Total", {}, {}, rounded(subTotal * uplift));
-    selectLastRows(table, 1, 6);
+    selectLastRows(table, 1);
 }
 
 // Sum of Ratios
@@ -136,7 +137,7 @@ void addRatioRows(Table &table, const Details &details)
     const QString duelSum = fixedText(details.player.duelTiebreak * 100);
     table.rows.emplace_back();
     table.rows.push_back({{{}, details.texts[Msg::Tiebreakers], {}, {}, matchSum, {}, {}, duelSum}});
-    selectLastRows(table, 1, 7);
+    selectLastRows(table, 1);
 }
 
 // Win Percentage
@@ -202,7 +203,7 @@ void addWinPercentageRows(Table &table, const Details &details)
         table.rows.push_back(details.rowOf(opponent, matchCells + duelCells(opponent.own, settings)));
     }
     addWinPercentageSums(table, details, roundCount);
-    selectLastRows(table, 2, 4);
+    selectLastRows(table, 2);
 }
 
 } // namespace
