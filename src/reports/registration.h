@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/tournament.h"
+#include "reports/record_line.h"
 #include "texts/texts.h"
 
 #include <QStringList>
@@ -9,12 +10,7 @@
 
 namespace tornivo {
 
-/// A line of a list, and the player's number or the pre-registration's place that it stands for.
-struct RecordLine {
-    QString text;
-    int record = 0;
-};
-
+// A line's record is the player's number or the pre-registration's place.
 // Each list has every record, in the order of the names.
 
 std::vector<RecordLine> enrolledLines(const Tournament &tournament, const Texts &texts);

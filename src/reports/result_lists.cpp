@@ -32,7 +32,7 @@ ResultLists resultLists(const Tournament &tournament, int round, bool outstandin
         for (const int player : {match.playerA, match.playerB})
             lists.players.push_back({tournament.player(player).name, player});
     }
-    std::ranges::stable_sort(lists.players, nameLess, &ResultLine::text);
+    std::ranges::stable_sort(lists.players, nameLess, &RecordLine::text);
     return lists;
 }
 

@@ -4,11 +4,12 @@
 #include "players/entry_mode.h"
 #include "players/player_lines.h"
 #include "players/pre_registration.h"
+#include "reports/registration.h"
 #include "texts/numbers.h"
 #include "ui/kit/desk.h"
+#include "ui/kit/record_list.h"
 #include "ui/players/entry_form.h"
 #include "ui/players/player_counts.h"
-#include "ui/players/record_list.h"
 #include "ui/tournament/status_window.h"
 
 #include <QButtonGroup>

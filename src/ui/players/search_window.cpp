@@ -1,9 +1,10 @@
 #include "ui/players/search_window.h"
 
+#include "reports/registration.h"
 #include "rounds/conditions.h"
 #include "ui/kit/desk.h"
+#include "ui/kit/record_list.h"
 #include "ui/kit/widgets.h"
-#include "ui/players/record_list.h"
 
 namespace tornivo {
 

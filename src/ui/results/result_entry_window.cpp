@@ -2,9 +2,10 @@
 
 #include "reports/result_lists.h"
 #include "rounds/result_entry.h"
+#include "texts/fields.h"
 #include "texts/numbers.h"
 #include "ui/kit/desk.h"
-#include "ui/kit/line_list.h"
+#include "ui/kit/record_list.h"
 #include "ui/results/score_boxes.h"
 #include "ui/tournament/status_window.h"
 
@@ -26,18 +27,12 @@ std::vector<Msg> scoringNotes(const TournamentSettings &settings)
 
 QString informationText(const TournamentSettings &settings, const Texts &texts)
 {
-    const QString indent(texts.language() == Language::English ? 8 : 0, QChar::Space);
+    constexpr int englishIndent = 8; // The other languages' lines need the room.
+    const QString indent = blanks(texts.language() == Language::English ? englishIndent : 0);
     QString text = texts[Msg::AutoSaveOffIsMuchFaster];
     for (const Msg note : scoringNotes(settings))
         text += '\n' + indent + texts[note];
     return text;
-}
-
-void fillList(LineList *list, const std::vector<ResultLine> &lines)
-{
-    list->clear();
-    for (const ResultLine &line : lines)
-        list->addLine(line.text, line.record);
 }
 
 class ResultEntryWindow : public ChildWindow {
@@ -56,24 +51,7 @@ public:
         content->setStretch(1, 1);
         setContent(content);
         setDefaultButton(enter);
-
-        // The search is one step back from the table box, and the names it finds one step further.
-        const QList<QWidget *> tabOrder{m_autoSave,
-                                        m_outstanding,
-                                        m_previousRound,
-                                        m_roundBox,
-                                        m_currentRound,
-                                        m_tables,
-                                        m_players,
-                                        m_searchBox,
-                                        m_tableBox,
-                                        m_scores->boxA(),
-                                        m_scores->boxB(),
-                                        m_scores->drawnDuelsBox(),
-                                        enter,
-                                        exit};
-        for (qsizetype i = 1; i < tabOrder.size(); ++i)
-            setTabOrder(tabOrder[i - 1], tabOrder[i]);
+        arrangeTabOrder(enter, exit);
 
         m_autoSave->setChecked(true);
         m_outstanding->setChecked(true);
@@ -133,6 +111,16 @@ private:
         QLabel *hint = makeHint(texts()[Msg::DoubleClickForCrossReference]);
         hint->setWordWrap(true);
         return column({makeLabel(' ' + texts()[Msg::ResultListsHeading]), row({m_tables, m_players}), hint});
+    }
+
+    /// The search is one step back from the table box, and the names it finds one step further.
+    void arrangeTabOrder(QPushButton *enter, QPushButton *exit)
+    {
+        QList<QWidget *> order{m_autoSave, m_outstanding, m_previousRound, m_roundBox, m_currentRound};
+        order << m_tables << m_players << m_searchBox << m_tableBox;
+        order << m_scores->boxA() << m_scores->boxB() << m_scores->drawnDuelsBox() << enter << exit;
+        for (qsizetype i = 1; i < order.size(); ++i)
+            setTabOrder(order[i - 1], order[i]);
     }
 
     void connectOptions()
@@ -212,8 +200,8 @@ private:
             m_outstanding->setChecked(false);
         const ResultLists lists =
             round ? resultLists(tournament(), *round, m_outstanding->isChecked()) : ResultLists();
-        fillList(m_tables, lists.tables);
-        fillList(m_players, lists.players);
+        showRecords(m_tables, lists.tables);
+        showRecords(m_players, lists.players);
     }
 
     void clearEntry()

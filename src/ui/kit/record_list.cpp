@@ -1,4 +1,4 @@
-#include "ui/players/record_list.h"
+#include "ui/kit/record_list.h"
 
 #include <QScrollBar>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/registration.h"
+#include "reports/record_line.h"
 #include "ui/kit/line_list.h"
 
 namespace tornivo {
