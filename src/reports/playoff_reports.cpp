@@ -60,11 +60,11 @@ QStringList drawingOf(const Tournament &tournament, const PlayoffSeeding &seedin
 
 } // namespace
 
-std::vector<PlayoffLine> seedingLines(const Tournament &tournament, const PlayoffSeeding &seeding,
-                                      int markedPlace)
+std::vector<RecordLine> seedingLines(const Tournament &tournament, const PlayoffSeeding &seeding,
+                                     int markedPlace)
 {
-    const PlayoffLine separator{' ' + QString(seedingLineLength - 1, '-')};
-    std::vector<PlayoffLine> lines;
+    const RecordLine separator{' ' + QString(seedingLineLength - 1, '-')};
+    std::vector<RecordLine> lines;
     int place = 0;
     for (const auto &[seed, player] : seeding.places) {
         if (++place == 1)
@@ -77,10 +77,10 @@ std::vector<PlayoffLine> seedingLines(const Tournament &tournament, const Playof
     return lines;
 }
 
-std::vector<PlayoffLine> bracketLines(const ReportContext &context, const PlayoffBracket &bracket,
-                                      int separatorLength)
+std::vector<RecordLine> bracketLines(const ReportContext &context, const PlayoffBracket &bracket,
+                                     int separatorLength)
 {
-    std::vector<PlayoffLine> lines;
+    std::vector<RecordLine> lines;
     for (const std::vector<PlayoffMatch> &round : bracket.rounds) {
         if (&round == &bracket.rounds.back())
             lines.push_back({context.texts[Msg::Final]});

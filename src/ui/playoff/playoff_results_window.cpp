@@ -74,7 +74,7 @@ private:
         const std::optional<PlayoffBracket> bracket = readablePlayoff(session());
         if (!bracket)
             return;
-        for (const PlayoffLine &line : bracketLines(ReportContext::of(session()), *bracket, separatorLength))
+        for (const RecordLine &line : bracketLines(ReportContext::of(session()), *bracket, separatorLength))
             m_list->addLine(line.text, line.record);
     }
 

@@ -50,7 +50,7 @@ private:
         const int current = m_list->currentRow();
         const int top = m_list->verticalScrollBar()->value();
         m_list->clear();
-        for (const PlayoffLine &line : seedingLines(tournament(), m_pairing.seeding(), m_markedPlace))
+        for (const RecordLine &line : seedingLines(tournament(), m_pairing.seeding(), m_markedPlace))
             m_list->addLine(line.text, line.record);
         m_list->selectOnly(current);
         m_list->scrollToTopRow(top);
