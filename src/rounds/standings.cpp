@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace tornivo {
 
@@ -192,17 +193,17 @@ Standings standingsByPlayer(const Tournament &tournament, StandingsScope scope)
 
 Standings computeStandings(const Tournament &tournament, StandingsScope scope)
 {
-    const Standings byPlayer = standingsByPlayer(tournament, scope);
-    std::vector<std::pair<SortKey, int>> order;
-    order.reserve(tournament.players.size());
-    for (const PlayerRecord &player : tournament.players)
-        order.emplace_back(sortKeyOf(byPlayer[player.number], tournament.settings), player.number);
-    std::ranges::stable_sort(order, std::greater(), &std::pair<SortKey, int>::first);
+    Standings standings = standingsByPlayer(tournament, scope);
+    std::vector<SortKey> keys;
+    keys.reserve(standings.size());
+    for (const Standing &standing : standings)
+        keys.push_back(sortKeyOf(standing, tournament.settings));
 
-    Standings standings;
-    standings.reserve(order.size());
-    for (const auto &[key, player] : order)
-        standings.push_back(byPlayer[player]);
+    // Sorted in place: fetching the memory for a second list would take as long as all the rest.
+    standings.erase(standings.begin());
+    std::ranges::sort(standings, [&](const Standing &left, const Standing &right) {
+        return std::tie(keys[right.player], left.player) < std::tie(keys[left.player], right.player);
+    });
     return standings;
 }
 
