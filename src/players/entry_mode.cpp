@@ -4,6 +4,7 @@
 #include "players/late_enrolment.h"
 #include "players/player_changes.h"
 #include "players/pre_registration.h"
+#include "rounds/conditions.h"
 #include "texts/numbers.h"
 
 namespace tornivo {
@@ -46,21 +47,18 @@ bool picksEnrolledPlayer(EntryMode mode)
 bool mayChooseMode(Session &session, EntryMode mode)
 {
     const Tournament &tournament = session.tournament();
-    const auto refuse = [&](Msg reason) {
-        session.prompter().warn(session.texts()[reason]);
-        return false;
-    };
-
     switch (mode) {
-    case EntryMode::Enrol: return tournament.completedRound() == 0 || refuse(Msg::EnrolmentClosed);
+    case EntryMode::Enrol:
+        return requireOrWarn(session, tournament.completedRound() == 0, Msg::EnrolmentClosed);
     case EntryMode::PreRegister:
-        if (tournament.currentRound() == 0)
-            return !tournament.isTournament2 || refuse(Msg::NoPreRegistrationInTournament2);
-        return tournament.currentRound() == 1 ? refuse(Msg::PreRegistrationClosed) : false;
+        // From round 2 on, it is refused without a word.
+        return tournament.currentRound() <= 1
+               && requireOrWarn(session, tournament.currentRound() == 0, Msg::PreRegistrationClosed)
+               && requireOrWarn(session, !tournament.isTournament2, Msg::NoPreRegistrationInTournament2);
     case EntryMode::ChangePreRegistration: return tournament.currentRound() == 0;
     case EntryMode::ChangeEnrolled:
     case EntryMode::Remove: return true;
-    case EntryMode::ReEnter: return !tournament.isOver() || refuse(Msg::TournamentIsOver);
+    case EntryMode::ReEnter: return requireOrWarn(session, !tournament.isOver(), Msg::TournamentIsOver);
     }
     Q_UNREACHABLE();
 }

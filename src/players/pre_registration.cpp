@@ -3,6 +3,7 @@
 #include "players/enrolment.h"
 #include "players/member_numbers.h"
 #include "players/player_lines.h"
+#include "rounds/conditions.h"
 #include "texts/name_order.h"
 
 #include <algorithm>
@@ -122,10 +123,7 @@ void removePreRegistration(Session &session, int place)
 
 bool mayEnrolPreRegistered(Session &session)
 {
-    if (session.tournament().currentRound() == 0)
-        return true;
-    session.prompter().warn(session.texts()[Msg::UseKeyboardForLateEnrolment]);
-    return false;
+    return requireOrWarn(session, session.tournament().currentRound() == 0, Msg::UseKeyboardForLateEnrolment);
 }
 
 EntryOutcome enrolPreRegistered(Session &session, int place)

@@ -1,6 +1,7 @@
 #include "players/pre_registration_import.h"
 
 #include "players/entry.h"
+#include "rounds/conditions.h"
 #include "texts/numbers.h"
 
 #include <utility>
@@ -73,10 +74,7 @@ bool replacePreRegistrations(Session &session, const std::vector<PreRegistration
 
 bool mayImportPreRegistrations(Session &session)
 {
-    if (session.tournament().currentRound() == 0)
-        return true;
-    session.prompter().tell(session.texts()[Msg::TooLateToPreRegister]);
-    return false;
+    return requireOrTell(session, session.tournament().currentRound() == 0, Msg::TooLateToPreRegister);
 }
 
 QString importFormatText(const Tournament &tournament, const Texts &texts)

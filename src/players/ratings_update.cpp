@@ -139,9 +139,10 @@ void reportUpdate(Session &session, int players, int preRegistrations)
 bool mayUpdateRatings(Session &session)
 {
     const Tournament &tournament = session.tournament();
-    return requirePlayers(session) && require(session, tournament.settings.sanctioned, Msg::MustBeSanctioned)
-           && require(session, !tournament.semiDouble, Msg::NotOptional)
-           && require(session, tournament.completedRound() == 0, Msg::TooLateForRatings);
+    return requirePlayers(session)
+           && requireOrTell(session, tournament.settings.sanctioned, Msg::MustBeSanctioned)
+           && requireOrTell(session, !tournament.semiDouble, Msg::NotOptional)
+           && requireOrTell(session, tournament.completedRound() == 0, Msg::TooLateForRatings);
 }
 
 bool prepareRatingsUpdate(Session &session)

@@ -13,11 +13,8 @@ namespace {
 
 bool mayEnterRound(Session &session)
 {
-    if (!requirePlayers(session))
-        return false;
-    if (session.tournament().isOver())
-        session.prompter().tell(session.texts()[Msg::TournamentIsOver]);
-    return !session.tournament().isOver();
+    return requirePlayers(session)
+           && requireOrTell(session, !session.tournament().isOver(), Msg::TournamentIsOver);
 }
 
 bool confirmAndDeleteRound(Session &session)

@@ -4,9 +4,13 @@
 
 namespace tornivo {
 
-// Conditions that several commands share. Each tells the organiser if it does not hold.
+// Each gives whether its condition holds, and tells the organiser if it does not.
 
-bool require(Session &session, bool holds, Msg refusal);
+bool requireOrTell(Session &session, bool holds, Msg refusal);
+/// With a beep.
+bool requireOrWarn(Session &session, bool holds, Msg refusal);
+
+// Conditions that several commands share.
 bool requirePlayers(Session &session);
 bool requireSanctioned(Session &session);
 bool requireCompletedRound(Session &session);

@@ -1,6 +1,7 @@
 #include "rounds/cut.h"
 
 #include "rounds/bookkeeping.h"
+#include "rounds/conditions.h"
 #include "rounds/cut_history.h"
 #include "rounds/standings.h"
 #include "store/cut_log_file.h"
@@ -13,16 +14,10 @@ namespace {
 bool mayCut(Session &session)
 {
     const Tournament &tournament = session.tournament();
-    const Texts &texts = session.texts();
-    if (!tournament.isTournament2 && tournament.completedRound() <= 1)
-        session.prompter().tell(texts[Msg::AvailableFromRound2]);
-    else if (tournament.isDouble())
-        session.prompter().warn(texts[Msg::NotForDoubleTournament]);
-    else if (tournament.isOver())
-        session.prompter().warn(texts[Msg::TournamentIsCompleted]);
-    else
-        return true;
-    return false;
+    return requireOrTell(session, tournament.isTournament2 || tournament.completedRound() > 1,
+                         Msg::AvailableFromRound2)
+           && requireOrWarn(session, !tournament.isDouble(), Msg::NotForDoubleTournament)
+           && requireOrWarn(session, !tournament.isOver(), Msg::TournamentIsCompleted);
 }
 
 /// False if a round stays in progress.

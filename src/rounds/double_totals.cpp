@@ -1,5 +1,6 @@
 #include "rounds/double_totals.h"
 
+#include "rounds/conditions.h"
 #include "rounds/snapshot.h"
 #include "store/record_writer.h"
 #include "store/round_state_file.h"
@@ -106,15 +107,9 @@ QByteArray totalsBytes(const CombinedStandings &combined)
 bool mayReportTotals(Session &session, int roundsNeeded, Msg tooEarly)
 {
     const Tournament &tournament = session.tournament();
-    const auto refuse = [&](Msg reason) {
-        session.prompter().tell(session.texts()[reason]);
-        return false;
-    };
-    if (tournament.semiDouble)
-        return refuse(Msg::NotOptional);
-    if (!tournament.isTournament2)
-        return refuse(Msg::NotSecondTournament);
-    return tournament.completedRound() >= roundsNeeded || refuse(tooEarly);
+    return requireOrTell(session, !tournament.semiDouble, Msg::NotOptional)
+           && requireOrTell(session, tournament.isTournament2, Msg::NotSecondTournament)
+           && requireOrTell(session, tournament.completedRound() >= roundsNeeded, tooEarly);
 }
 
 } // namespace

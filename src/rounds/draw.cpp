@@ -1,6 +1,7 @@
 #include "rounds/draw.h"
 
 #include "rounds/bookkeeping.h"
+#include "rounds/conditions.h"
 #include "rounds/next_round.h"
 #include "rounds/restore.h"
 
@@ -103,10 +104,8 @@ bool offersRandomTables(const Tournament &tournament)
 bool mayPairByMatchPoints(Session &session)
 {
     const TournamentSettings &settings = session.tournament().settings;
-    if (settings.ukScoring || settings.matchWinPoints > 0)
-        return true;
-    session.prompter().warn(session.texts()[Msg::MatchWinNeedsPoints]);
-    return false;
+    return requireOrWarn(session, settings.ukScoring || settings.matchWinPoints > 0,
+                         Msg::MatchWinNeedsPoints);
 }
 
 void warnOfSmallField(Session &session)

@@ -1,5 +1,6 @@
 #include "rounds/performance.h"
 
+#include "rounds/conditions.h"
 #include "rounds/double_totals.h"
 #include "rounds/playoff_results.h"
 #include "store/player_files.h"
@@ -68,10 +69,8 @@ std::optional<int> askForCertificateHolder(Session &session)
 
 bool mayHoldCertificate(Session &session, int player)
 {
-    const bool completed = session.tournament().player(player).status.isActive();
-    if (!completed)
-        session.prompter().warn(session.texts()[Msg::PlayerDidNotComplete]);
-    return completed;
+    return requireOrWarn(session, session.tournament().player(player).status.isActive(),
+                         Msg::PlayerDidNotComplete);
 }
 
 std::optional<Performance> performanceOf(Session &session, int player)

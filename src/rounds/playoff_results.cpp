@@ -1,5 +1,6 @@
 #include "rounds/playoff_results.h"
 
+#include "rounds/conditions.h"
 #include "store/playoff_file.h"
 
 #include <algorithm>
@@ -12,10 +13,7 @@ constexpr int highestMatchNumber = 16;
 
 bool requireSwissRoundsOver(Session &session)
 {
-    const bool over = session.tournament().isOver();
-    if (!over)
-        session.prompter().tell(session.texts()[Msg::TournamentNotCompleted]);
-    return over;
+    return requireOrTell(session, session.tournament().isOver(), Msg::TournamentNotCompleted);
 }
 
 bool isPossibleResult(int gamesA, int gamesB)

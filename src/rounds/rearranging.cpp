@@ -1,5 +1,6 @@
 #include "rounds/rearranging.h"
 
+#include "rounds/conditions.h"
 #include "rounds/meetings.h"
 #include "rounds/next_round.h"
 #include "texts/numbers.h"
@@ -11,19 +12,10 @@ namespace {
 bool mayRearrange(Session &session, Msg whenOver)
 {
     const Tournament &tournament = session.tournament();
-    std::optional<Msg> refusal;
-    if (tournament.currentRound() <= 1)
-        refusal = Msg::AvailableFromRound2;
-    else if (tournament.isOver())
-        refusal = whenOver;
-    else if (!tournament.isRoundInProgress())
-        refusal = Msg::NewDrawNeeded;
-    else if (tournament.currentRoundHasResults())
-        refusal = Msg::RoundHasResults;
-
-    if (refusal)
-        session.prompter().warn(session.texts()[*refusal]);
-    return !refusal;
+    return requireOrWarn(session, tournament.currentRound() > 1, Msg::AvailableFromRound2)
+           && requireOrWarn(session, !tournament.isOver(), whenOver)
+           && requireOrWarn(session, tournament.isRoundInProgress(), Msg::NewDrawNeeded)
+           && requireOrWarn(session, !tournament.currentRoundHasResults(), Msg::RoundHasResults);
 }
 
 Round &roundInProgress(Session &session)

@@ -1,5 +1,6 @@
 #include "rounds/restore.h"
 
+#include "rounds/conditions.h"
 #include "store/round_files.h"
 
 #include <algorithm>
@@ -80,10 +81,8 @@ void restorePreviousPairing(Session &session)
 {
     const Texts &texts = session.texts();
     Prompter &prompter = session.prompter();
-    if (!session.tournament().isRoundInProgress()) {
-        prompter.warn(texts[Msg::NothingToRestore]);
+    if (!requireOrWarn(session, session.tournament().isRoundInProgress(), Msg::NothingToRestore))
         return;
-    }
     const QString round = QString::number(session.tournament().currentRound());
     if (!prompter.confirm(texts[Msg::ConfirmRestoreOfRound] + round + ".\n" + texts[Msg::RestoreExplanation],
                           texts[Msg::RestoreTitle]))

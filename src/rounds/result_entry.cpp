@@ -1,5 +1,6 @@
 #include "rounds/result_entry.h"
 
+#include "rounds/conditions.h"
 #include "rounds/result_validation.h"
 #include "rounds/scoring.h"
 #include "texts/numbers.h"
@@ -71,10 +72,7 @@ bool confirmChangeInPreviousRound(Session &session, int round)
 
 bool mayEnterResults(Session &session)
 {
-    if (session.tournament().currentRound() > 0)
-        return true;
-    session.prompter().tell(session.texts()[Msg::NoMatchProgram]);
-    return false;
+    return requireOrTell(session, session.tournament().currentRound() > 0, Msg::NoMatchProgram);
 }
 
 std::optional<int> findRound(const Tournament &tournament, const TypedMatch &typed)

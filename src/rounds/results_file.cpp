@@ -1,5 +1,6 @@
 #include "rounds/results_file.h"
 
+#include "rounds/conditions.h"
 #include "rounds/result_entry.h"
 #include "rounds/result_validation.h"
 #include "rounds/scoring.h"
@@ -154,10 +155,8 @@ QList<Fields> splitIntoRecords(const Tournament &tournament, const Fields &field
 
 bool mayReadResults(Session &session)
 {
-    if (!session.tournament().settings.ukScoring)
-        return mayEnterResults(session);
-    session.prompter().warn(session.texts()[Msg::NotOptional]);
-    return false;
+    return requireOrWarn(session, !session.tournament().settings.ukScoring, Msg::NotOptional)
+           && mayEnterResults(session);
 }
 
 bool checkResultsFormat(Session &session, bool holdsDuels)

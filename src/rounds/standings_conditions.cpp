@@ -1,5 +1,7 @@
 #include "rounds/standings_conditions.h"
 
+#include "rounds/conditions.h"
+
 namespace tornivo {
 
 bool hasStandings(const Tournament &tournament, StandingsScope scope)
@@ -13,18 +15,13 @@ bool mayViewTiebreakers(Session &session)
 {
     const Tournament &tournament = session.tournament();
     const bool justCut = tournament.cutRound > 0 && tournament.completedRound() <= tournament.cutRound;
-    if (!justCut || !tournament.settings.pointConversion)
-        return true;
-    session.prompter().warn(session.texts()[Msg::NoRoundsCompleted]);
-    return false;
+    return requireOrWarn(session, !justCut || !tournament.settings.pointConversion, Msg::NoRoundsCompleted);
 }
 
 bool mayViewTiebreakersOf(Session &session, int player)
 {
-    if (session.tournament().player(player).status.isActive())
-        return true;
-    session.prompter().warn(session.texts()[Msg::PlayerNotActive]);
-    return false;
+    return requireOrWarn(session, session.tournament().player(player).status.isActive(),
+                         Msg::PlayerNotActive);
 }
 
 } // namespace tornivo

@@ -1,5 +1,6 @@
 #include "rounds/tiebreaker_settings.h"
 
+#include "rounds/conditions.h"
 #include "store/settings_file.h"
 #include "texts/numbers.h"
 
@@ -58,13 +59,9 @@ TiebreakerPoints TiebreakerPoints::usualFor(const TournamentSettings &settings)
 
 bool mayChangeTiebreakers(Session &session)
 {
-    if (!session.tournament().settings.pointConversion)
-        session.prompter().tell(session.texts()[Msg::NotForPointSystems]);
-    else if (session.tournament().isTournament2)
-        session.prompter().warn(session.texts()[Msg::TiebreakersFixedInTournament2]);
-    else
-        return true;
-    return false;
+    const Tournament &tournament = session.tournament();
+    return requireOrTell(session, tournament.settings.pointConversion, Msg::NotForPointSystems)
+           && requireOrWarn(session, !tournament.isTournament2, Msg::TiebreakersFixedInTournament2);
 }
 
 void changeTiebreakers(Session &session, const TiebreakerChoice &choice)

@@ -1,5 +1,6 @@
 #include "setup/backup.h"
 
+#include "rounds/conditions.h"
 #include "store/backup_copy.h"
 #include "store/data_directory.h"
 
@@ -7,10 +8,7 @@ namespace tornivo {
 
 bool mayBackUpTo(Session &session, const QString &drive)
 {
-    if (!liesWithin(session.store().directory(), drive))
-        return true;
-    session.prompter().warn(session.texts()[Msg::DriveANotAvailable]);
-    return false;
+    return requireOrWarn(session, !liesWithin(session.store().directory(), drive), Msg::DriveANotAvailable);
 }
 
 bool confirmBackUp(Session &session)
