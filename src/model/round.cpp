@@ -39,6 +39,12 @@ void Round::setSchedule(int player, ScheduleEntry entry)
     m_schedule.at(player - 1) = entry;
 }
 
+void Round::scheduleOpponents(const Match &match)
+{
+    setSchedule(match.playerA, {match.playerB});
+    setSchedule(match.playerB, {match.playerA});
+}
+
 std::vector<int> Round::byes() const
 {
     std::vector<int> players;

@@ -58,6 +58,9 @@ public:
         return player >= 1 && player <= std::ssize(m_schedule) ? m_schedule[player - 1] : ScheduleEntry();
     }
     void setSchedule(int player, ScheduleEntry entry);
+    void giveBye(int player, double points) { setSchedule(player, ScheduleEntry::bye(points)); }
+    /// Names each of the two as the other's opponent before they have a result, as pairing by hand does.
+    void scheduleOpponents(const Match &match);
     /// The players with a bye of either kind, in number order.
     std::vector<int> byes() const;
 

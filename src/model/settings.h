@@ -12,8 +12,8 @@ inline constexpr int codeLength = 4;
 inline constexpr int capacity = 998;
 /// The most Swiss rounds a tournament can be created for.
 inline constexpr int roundLimit = 20;
-/// The most duels a match can have.
-inline constexpr int mostDuels = 3;
+/// A match is the best of so many duels.
+inline constexpr int duelsInMatch = 3;
 
 enum class TiebreakerMethod { SumOfRatios = 0, WinPercentage = 1 };
 

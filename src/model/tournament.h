@@ -37,6 +37,8 @@ struct Tournament {
     bool hasPlayer(int number) const { return number >= 1 && number <= playerCount(); }
     const PlayerRecord &player(int number) const { return players.at(number - 1); }
     PlayerRecord &player(int number) { return players.at(number - 1); }
+    /// Empty if there is no such player.
+    QString nameOf(int number) const { return hasPlayer(number) ? player(number).name : QString(); }
     int activeCount() const;
     int deletedCount() const;
     /// Those who dropped out or missed a cut.
@@ -51,6 +53,9 @@ struct Tournament {
 
     const Round &round(int number) const { return drawnRounds.at(number - 1); }
     Round &round(int number) { return drawnRounds.at(number - 1); }
+    /// The round that currentRound() names. There must be one.
+    const Round &latestRound() const { return round(currentRound()); }
+    Round &latestRound() { return round(currentRound()); }
     /// The latest round drawn; 0 before the first draw.
     int currentRound() const;
     /// The latest round that has all its results.

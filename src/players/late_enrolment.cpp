@@ -56,16 +56,16 @@ void seatAtFirstFreeTable(Round &round, int playerA, int playerB)
     int table = 1;
     while (round.matchAt(table))
         ++table;
-    round.matches.insert(round.matches.begin() + (table - 1), {table, playerA, playerB});
-    round.setSchedule(playerA, {playerB, 0});
-    round.setSchedule(playerB, {playerA, 0});
+    const Match match{table, playerA, playerB};
+    round.matches.insert(round.matches.begin() + (table - 1), match);
+    round.scheduleOpponents(match);
 }
 
 void placeInRound1(Tournament &tournament, int player)
 {
     const int opponent = playerWithOrdinaryBye(tournament);
     if (opponent == 0 || tournament.player(player).hasAwardedBye(1))
-        tournament.round(1).setSchedule(player, ScheduleEntry::bye(tournament.settings.byePoints));
+        tournament.round(1).giveBye(player, tournament.settings.byePoints);
     else
         seatAtFirstFreeTable(tournament.round(1), opponent, player);
 }

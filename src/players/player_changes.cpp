@@ -61,7 +61,7 @@ bool awaitsResult(const Tournament &tournament, int player)
 {
     if (!tournament.isRoundInProgress())
         return false;
-    const Match *match = tournament.round(tournament.currentRound()).matchOf(player);
+    const Match *match = tournament.latestRound().matchOf(player);
     return !match || !match->result;
 }
 
@@ -190,8 +190,7 @@ EntryOutcome reEnterPlayer(Session &session, int number, EntryBoxes &boxes, Auto
     player.status = PlayerStatus::active();
     if (verdict == Verdict::Accepted && tournament.isRoundInProgress()) {
         // The round was drawn without him, so it does not hold his awarded bye yet.
-        tournament.round(tournament.currentRound())
-            .setSchedule(number, ScheduleEntry::bye(tournament.settings.byePoints));
+        tournament.latestRound().giveBye(number, tournament.settings.byePoints);
         autoSave = AutoSave::On;
     }
     const QString done = reEnteredText(tournament, verdict, session.texts());

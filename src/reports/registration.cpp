@@ -68,7 +68,7 @@ QStringList activePlayerLines(const Tournament &tournament, int number, const Te
 {
     QStringList lines;
     if (tournament.currentRound() > 0 && !tournament.isOver()) {
-        if (const Match *match = tournament.round(tournament.currentRound()).matchOf(number))
+        if (const Match *match = tournament.latestRound().matchOf(number))
             lines << dataLine(texts[Msg::CurrentTableLabel], match->table);
     }
     if (tournament.completedRound() > 0) {

@@ -96,7 +96,7 @@ std::vector<bool> awaitedPlayers(const Tournament &tournament, StandingsScope sc
 {
     std::vector<bool> awaited(tournament.playerCount() + 1);
     if (scope == StandingsScope::Provisional) {
-        for (const Match &match : tournament.round(tournament.currentRound()).matches)
+        for (const Match &match : tournament.latestRound().matches)
             awaited[match.playerA] = awaited[match.playerB] = !match.result;
     }
     return awaited;

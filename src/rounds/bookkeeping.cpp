@@ -28,7 +28,7 @@ bool deleteRoundResults(Session &session)
 {
     if (!requireRoundInProgress(session, "Results in a completed round cannot be deleted"))
         return false;
-    Round &round = session.tournament().round(session.tournament().currentRound());
+    Round &round = session.tournament().latestRound();
     for (Match &match : round.matches) {
         match.result.reset();
         for (const int player : {match.playerA, match.playerB})

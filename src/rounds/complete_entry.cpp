@@ -103,7 +103,7 @@ bool addRound(Session &session, const PairingSheet &sheet)
     Tournament &tournament = session.tournament();
     Round round = makeRound(tournament, sheet.tables().matches, sheet.bye());
     for (const Match &match : round.matches)
-        scheduleOpponents(round, match);
+        round.scheduleOpponents(match);
     tournament.drawnRounds.push_back(std::move(round));
     ++tournament.settings.orderedPairingCount;
     if (session.recountRounds())

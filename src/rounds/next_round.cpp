@@ -39,15 +39,9 @@ Round makeRound(const Tournament &tournament, std::vector<Match> matches, std::o
     round.matches = std::move(matches);
     for (const PlayerRecord &player : tournament.players) {
         if (player.number == bye || (player.status.isActive() && player.hasAwardedBye(number)))
-            round.setSchedule(player.number, ScheduleEntry::bye(tournament.settings.byePoints));
+            round.giveBye(player.number, tournament.settings.byePoints);
     }
     return round;
-}
-
-void scheduleOpponents(Round &round, const Match &match)
-{
-    round.setSchedule(match.playerA, {match.playerB});
-    round.setSchedule(match.playerB, {match.playerA});
 }
 
 } // namespace tornivo

@@ -28,7 +28,4 @@ int countPlayersToPair(const Tournament &tournament);
 /// The round to pair with these matches, this bye and the awarded byes.
 Round makeRound(const Tournament &tournament, std::vector<Match> matches, std::optional<int> bye);
 
-/// Names each of the two as the other's opponent before they have a result, as pairing by hand does.
-void scheduleOpponents(Round &round, const Match &match);
-
 } // namespace tornivo

@@ -2,7 +2,6 @@
 
 #include "rounds/conditions.h"
 #include "rounds/meetings.h"
-#include "rounds/next_round.h"
 #include "texts/numbers.h"
 
 namespace tornivo {
@@ -18,11 +17,6 @@ bool mayRearrange(Session &session, Msg whenOver)
            && requireOrWarn(session, !tournament.currentRoundHasResults(), Msg::RoundHasResults);
 }
 
-Round &roundInProgress(Session &session)
-{
-    return session.tournament().round(session.tournament().currentRound());
-}
-
 /// Finds the entries that are refused with a beep alone.
 std::optional<RemixOutcome> faultyEntry(Session &session, std::optional<int> first, std::optional<int> second)
 {
@@ -34,7 +28,7 @@ std::optional<RemixOutcome> faultyEntry(Session &session, std::optional<int> fir
         return tournament.hasPlayer(*first) ? SecondAtFault : FirstAtFault;
     if (!tournament.player(*first).status.isActive())
         return FirstAtFault;
-    const Round &round = roundInProgress(session);
+    const Round &round = tournament.latestRound();
     if (!tournament.player(*second).status.isActive() || round.matchOf(*first) == round.matchOf(*second))
         return SecondAtFault;
     return std::nullopt;
@@ -63,10 +57,10 @@ bool confirmAndSave(Session &session, const Match &chosen, const Match &opponent
                                     session.texts()[Msg::AcceptPairingTitle]))
         return false;
 
-    Round &round = roundInProgress(session);
+    Round &round = tournament.latestRound();
     for (const Match &match : {chosen, opponents}) {
         *round.matchAt(match.table) = match;
-        scheduleOpponents(round, match);
+        round.scheduleOpponents(match);
     }
     ++tournament.settings.orderedPairingCount;
     return session.save();
@@ -96,8 +90,9 @@ RemixOutcome remixPairs(Session &session, const QString &first, const QString &s
         return *fault;
     }
 
-    const Match *matchOfA = roundInProgress(session).matchOf(*a);
-    const Match *matchOfB = roundInProgress(session).matchOf(*b);
+    const Round &round = session.tournament().latestRound();
+    const Match *matchOfA = round.matchOf(*a);
+    const Match *matchOfB = round.matchOf(*b);
     if (!matchOfA || !matchOfB) {
         session.prompter().warn(' ' + texts[Msg::PlayerPrefix] + (matchOfA ? second : first)
                                 + texts[Msg::IsNotPresent] + (matchOfA ? "" : "\n"));
@@ -118,8 +113,9 @@ bool swapTables(Session &session, const QString &first, const QString &second)
 {
     if (!maySwapTables(session))
         return false;
-    Match *one = roundInProgress(session).matchAt(parseWholeNumber(first).value_or(0));
-    Match *other = roundInProgress(session).matchAt(parseWholeNumber(second).value_or(0));
+    Round &round = session.tournament().latestRound();
+    Match *one = round.matchAt(parseWholeNumber(first).value_or(0));
+    Match *other = round.matchAt(parseWholeNumber(second).value_or(0));
     if (!one || !other) {
         session.prompter().beep();
         return false;

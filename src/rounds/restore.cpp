@@ -23,7 +23,7 @@ std::vector<int> playersIn(const std::vector<Match> &matches, std::vector<int> b
 bool isForSamePlayers(const Tournament &tournament, const std::vector<Match> &matches,
                       const std::optional<std::vector<int>> &byes)
 {
-    const Round &round = tournament.round(tournament.currentRound());
+    const Round &round = tournament.latestRound();
     const std::vector<int> present = playersIn(round.matches, round.byes());
     if (byes)
         return playersIn(matches, *byes) == present;
@@ -45,7 +45,7 @@ std::optional<Round> loadPreviousPairing(const Session &session)
     for (Match &match : round.matches)
         match.result.reset();
     for (const int player : byes.value_or(std::vector<int>()))
-        round.setSchedule(player, ScheduleEntry::bye(tournament.settings.byePoints));
+        round.giveBye(player, tournament.settings.byePoints);
     return round;
 }
 
@@ -53,7 +53,7 @@ bool exchangeWithBackUp(Session &session, Round previous)
 {
     FileChanges backUp = matchProgramBackUp(session);
     backUp.push_back(session.store().removal(FileKind::RestoreWork));
-    Round &round = session.tournament().round(session.tournament().currentRound());
+    Round &round = session.tournament().latestRound();
     Round replaced = std::exchange(round, std::move(previous));
     if (session.recountRounds(std::move(backUp)))
         return true;
@@ -68,7 +68,7 @@ bool exchangeWithBackUp(Session &session, Round previous)
 FileChanges matchProgramBackUp(const Session &session)
 {
     const Tournament &tournament = session.tournament();
-    const std::vector<int> byes = tournament.round(tournament.currentRound()).byes();
+    const std::vector<int> byes = tournament.latestRound().byes();
     return {
         session.store().replacement(
             FileKind::PreviousMatchProgram,

@@ -47,7 +47,7 @@ std::variant<MatchResult, EntryOutcome> checkResult(Session &session, const Type
 
 bool confirmChangeInCurrentRound(Session &session, const Match &match)
 {
-    const Round &round = session.tournament().round(session.tournament().currentRound());
+    const Round &round = session.tournament().latestRound();
     if (round.schedule(match.playerA).roundPoints <= 0 && round.schedule(match.playerB).roundPoints <= 0)
         return true;
     session.prompter().beep();

@@ -5,8 +5,6 @@
 
 namespace tornivo {
 
-/// A match is the best of three duels.
-inline constexpr int duelsInMatch = 3;
 inline constexpr int duelsToWin = 2;
 
 /// Whether the scoring system's results are single digits that are checked against each other.

@@ -72,7 +72,7 @@ int recordSize(const Tournament &tournament)
 bool isInRange(const Tournament &tournament, int column, int value)
 {
     if (column == TableColumn)
-        return tournament.round(tournament.currentRound()).matchAt(value) != nullptr;
+        return tournament.latestRound().matchAt(value) != nullptr;
     return value >= 0 && value <= (column == DrawnDuelsColumn ? duelsInMatch : highestScore);
 }
 

@@ -29,7 +29,7 @@ TournamentSettings usualSettings(const QString &name, const CreationOptions &opt
 {
     TournamentSettings settings{.tournamentName = name,
                                 .rounds = usualRounds,
-                                .maxDuels = mostDuels,
+                                .maxDuels = duelsInMatch,
                                 .ratingAdjusting = options.ratingAdjusting,
                                 .sanctioned = options.sanctioned,
                                 .nextJoeSerial = 1,

@@ -20,7 +20,7 @@ void rebuildFirstSchedule(Tournament &tournament)
     }
     for (const PlayerRecord &player : tournament.players) {
         if (player.status.isActive() && !round.matchOf(player.number))
-            round.setSchedule(player.number, ScheduleEntry::bye(tournament.settings.byePoints));
+            round.giveBye(player.number, tournament.settings.byePoints);
     }
 }
 

@@ -41,7 +41,7 @@ public:
         if (!takeRounds() || !takeScoring() || !takeBye())
             return m_refusal;
         m_settings.tournamentName = m_form[Name];
-        m_settings.maxDuels = wholeNumber(MaxDuels, 1, mostDuels).value_or(m_settings.maxDuels);
+        m_settings.maxDuels = wholeNumber(MaxDuels, 1, duelsInMatch).value_or(m_settings.maxDuels);
         m_settings.ratingAdjusting = m_form.ratingAdjusting;
         takeSanctioning();
         return CheckedSetup{m_settings, maxPlayers};
@@ -227,10 +227,8 @@ void rescoreByes(Tournament &tournament)
 {
     for (int number = tournament.completedRound(); number >= 1; --number) {
         Round &round = tournament.round(number);
-        for (const PlayerRecord &player : tournament.players) {
-            if (round.schedule(player.number).isBye())
-                round.setSchedule(player.number, ScheduleEntry::bye(tournament.settings.byePoints));
-        }
+        for (const int player : round.byes())
+            round.giveBye(player, tournament.settings.byePoints);
     }
 }
 

@@ -45,7 +45,7 @@ bool isSound(const Round &round, int playerCount)
             seated[player] = true;
         }
         const MatchResult result = match.result.value_or(MatchResult());
-        if (std::max(result.a, result.b) >= zeroZeroResult || result.drawnDuels > mostDuels)
+        if (std::max(result.a, result.b) >= zeroZeroResult || result.drawnDuels > duelsInMatch)
             return false;
     }
     return true;

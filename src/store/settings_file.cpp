@@ -59,7 +59,7 @@ bool isSound(const TournamentSettings &s)
 {
     const auto isPointValue = [](double points) { return points >= 0 && points <= mostPointValue; };
     return s.rounds >= 1 && s.rounds <= s.maxRounds && s.maxRounds <= roundLimit && s.cutSize >= 0
-           && s.cutSize <= capacity && s.maxDuels >= 0 && s.maxDuels <= mostDuels
+           && s.cutSize <= capacity && s.maxDuels >= 0 && s.maxDuels <= duelsInMatch
            && std::min({s.nextJoeSerial, s.nextTempSerial, s.orderedPairingCount}) >= 0
            && std::ranges::all_of(std::initializer_list<int>{s.duelWinPoints, s.byePoints, s.matchWinPoints,
                                                              s.tbDuelWinPoints, s.tbDuelDrawPoints,

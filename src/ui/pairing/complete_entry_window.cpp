@@ -128,8 +128,7 @@ private:
     void connectPlayerBox(QLineEdit *box, QLabel *name)
     {
         connect(box, &QLineEdit::textChanged, this, [this, name](const QString &text) {
-            const int player = parseWholeNumber(text).value_or(0);
-            name->setText(tournament().hasPlayer(player) ? tournament().player(player).name : QString());
+            name->setText(tournament().nameOf(parseWholeNumber(text).value_or(0)));
             beepIfOutside(text, tournament().playerCount());
         });
     }
