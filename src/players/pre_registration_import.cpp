@@ -62,11 +62,11 @@ QString reportText(const PreRegistrationImport &imported, const Texts &texts)
 
 bool replacePreRegistrations(Session &session, const std::vector<PreRegistration> &entries)
 {
-    std::vector<PreRegistration> previous = std::exchange(session.tournament().preRegistrations, entries);
+    const Tournament before = session.tournament();
+    session.tournament().preRegistrations = entries;
     if (session.savePreRegistrations())
         return true;
-    session.tournament().preRegistrations = std::move(previous);
-    session.announceChange();
+    session.revertTo(before);
     return false;
 }
 

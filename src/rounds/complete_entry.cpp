@@ -101,6 +101,7 @@ bool confirmAbandoning(Session &session)
 bool addRound(Session &session, const PairingSheet &sheet)
 {
     Tournament &tournament = session.tournament();
+    const Tournament before = tournament;
     Round round = makeRound(tournament, sheet.tables().matches, sheet.bye());
     for (const Match &match : round.matches)
         round.scheduleOpponents(match);
@@ -108,9 +109,7 @@ bool addRound(Session &session, const PairingSheet &sheet)
     ++tournament.settings.orderedPairingCount;
     if (session.recountRounds())
         return true;
-    tournament.drawnRounds.pop_back();
-    --tournament.settings.orderedPairingCount;
-    session.announceChange();
+    session.revertTo(before);
     return false;
 }
 

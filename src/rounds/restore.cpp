@@ -53,13 +53,12 @@ bool exchangeWithBackUp(Session &session, Round previous)
 {
     FileChanges backUp = matchProgramBackUp(session);
     backUp.push_back(session.store().removal(FileKind::RestoreWork));
-    Round &round = session.tournament().latestRound();
-    Round replaced = std::exchange(round, std::move(previous));
+    const Tournament before = session.tournament();
+    session.tournament().latestRound() = std::move(previous);
     if (session.recountRounds(std::move(backUp)))
         return true;
     // Were it left to the next save, the replaced pairing would be in neither file.
-    round = std::move(replaced);
-    session.announceChange();
+    session.revertTo(before);
     return false;
 }
 

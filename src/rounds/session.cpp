@@ -101,6 +101,12 @@ bool Session::recountRounds(FileChanges alongside)
     return saved;
 }
 
+void Session::revertTo(Tournament before)
+{
+    m_tournament = std::move(before);
+    announceChange();
+}
+
 void Session::announceChange() const
 {
     if (m_observer)

@@ -46,6 +46,8 @@ public:
     void setObserver(std::function<void()> observer) { m_observer = std::move(observer); }
     /// For a change that is not saved at once.
     void announceChange() const;
+    /// Takes back a change that could not be saved, and must not be left to the next save.
+    void revertTo(Tournament before);
 
     FileChange settingsChange() const;
 

@@ -250,8 +250,7 @@ bool saveSetup(Session &session, const CheckedSetup &setup)
     tournament.makeRatingsUsable();
 
     if (!session.recountRounds()) {
-        tournament = before;
-        session.announceChange();
+        session.revertTo(before);
         return false;
     }
     session.prompter().tell(session.texts()[Msg::SetupSaved]);
