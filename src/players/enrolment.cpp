@@ -28,13 +28,14 @@ void noteIfFull(Session &session)
         tellOfLimit(session, Icon::Information);
 }
 
-std::optional<EntryOutcome> refuseTakenMemberNumber(Session &session, const QString &memberNumber)
+std::optional<EntryOutcome> refuseTakenMemberNumber(const Session &session, const QString &memberNumber)
 {
     const PlayerRecord *holder = holderOf(session.tournament(), memberNumber);
     if (!holder)
         return std::nullopt;
-    session.prompter().warn(memberNumberTakenText(session.tournament(), *holder, session.texts()));
-    return EntryOutcome{EntryField::MemberNumber, holder->number};
+    return EntryOutcome{.focus = EntryField::MemberNumber,
+                        .player = holder->number,
+                        .refusal = memberNumberTakenText(session.tournament(), *holder, session.texts())};
 }
 
 int addPlayer(Tournament &tournament, const PlayerDetails &details)

@@ -9,8 +9,8 @@ void warnOfLimit(Session &session);
 /// Tells the organiser if the tournament is full at a time when players could otherwise be enrolled.
 void noteIfFull(Session &session);
 
-/// Refuses the entry, and tells why, if an active player has the member number. Otherwise nothing.
-std::optional<EntryOutcome> refuseTakenMemberNumber(Session &session, const QString &memberNumber);
+/// The refusal of the entry, if an active player has the member number.
+std::optional<EntryOutcome> refuseTakenMemberNumber(const Session &session, const QString &memberNumber);
 
 /// Makes the next player's record and gives his number. Neither checks nor saves it.
 int addPlayer(Tournament &tournament, const PlayerDetails &details);

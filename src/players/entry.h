@@ -40,6 +40,7 @@ struct EntryOutcome {
     int player = 0;                  ///< The player to point out; 0 for none.
     int preRegistration = 0;         ///< The place of the pre-registration to point out; 0 for none.
     bool finished = false;           ///< The player is dealt with, and the window turns to the next.
+    QString refusal; ///< To be told, with a beep, once the record that it speaks of is pointed out.
 
     static EntryOutcome finishedWith(int player) { return {.player = player, .finished = true}; }
 };

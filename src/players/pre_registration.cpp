@@ -43,7 +43,7 @@ EntryOutcome putIn(Session &session, PreRegistration entry)
     return {.preRegistration = place};
 }
 
-std::optional<EntryOutcome> refuseDuplicate(Session &session, const QString &memberNumber)
+std::optional<EntryOutcome> refuseDuplicate(const Session &session, const QString &memberNumber)
 {
     const Tournament &tournament = session.tournament();
     if (!tournament.settings.sanctioned)
@@ -54,15 +54,15 @@ std::optional<EntryOutcome> refuseDuplicate(Session &session, const QString &mem
 
     if (const auto same = std::ranges::find(entries, memberNumber, &PreRegistration::memberNumber);
         same != entries.end()) {
-        session.prompter().warn(system + ' ' + memberNumber + texts[Msg::AlreadyPreRegisteredFor] + '\n'
-                                + preRegistrationLine(tournament, *same) + "\n\n"
-                                + texts[Msg::DeletePreRegistrationOrCorrect] + system);
-        return EntryOutcome{.preRegistration = static_cast<int>(same - entries.begin()) + 1};
+        return EntryOutcome{.preRegistration = static_cast<int>(same - entries.begin()) + 1,
+                            .refusal = system + ' ' + memberNumber + texts[Msg::AlreadyPreRegisteredFor]
+                                       + '\n' + preRegistrationLine(tournament, *same) + "\n\n"
+                                       + texts[Msg::DeletePreRegistrationOrCorrect] + system};
     }
     if (const PlayerRecord *holder = holderOf(tournament, memberNumber)) {
-        session.prompter().warn(memberNumberTakenText(tournament, *holder, texts) + "\n\n"
-                                + texts[Msg::ChangeRegistrationOrCorrect] + system);
-        return EntryOutcome{.player = holder->number};
+        return EntryOutcome{.player = holder->number,
+                            .refusal = memberNumberTakenText(tournament, *holder, texts) + "\n\n"
+                                       + texts[Msg::ChangeRegistrationOrCorrect] + system};
     }
     return std::nullopt;
 }
@@ -135,9 +135,9 @@ EntryOutcome enrolPreRegistered(Session &session, int place)
     }
     const PlayerDetails details = detailsToEnrol(tournament, tournament.preRegistrations.at(place - 1));
     if (const PlayerRecord *holder = holderOf(tournament, details.memberNumber)) {
-        session.prompter().warn(memberNumberTakenText(tournament, *holder, session.texts()) + "\n\n"
-                                + session.texts()[Msg::CorrectWrongRegistration]);
-        return {.player = holder->number};
+        return {.player = holder->number,
+                .refusal = memberNumberTakenText(tournament, *holder, session.texts()) + "\n\n"
+                           + session.texts()[Msg::CorrectWrongRegistration]};
     }
 
     takeOut(tournament, place);

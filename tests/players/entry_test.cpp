@@ -127,14 +127,18 @@ TEST_F(PlayerEntry, AMemberNumberIsHeldOnceUntilItsHolderIsDeleted)
         t.preRegistrations = {{"Bo", 1600, 0, "10001", 0}, {"Cy", 1600, 0, "55555", 0}};
     }));
     const Tournament before = tournament();
-    EXPECT_EQ(submit(EntryMode::PreRegister, {"", "Ann", "55555", "1600", "0"}).preRegistration, 2);
-    EXPECT_EQ(submit(EntryMode::PreRegister, {"", "Ann", "10002", "1600", "0"}).player, 2);
-    EXPECT_EQ(enrolPreRegistered(session(), 1).player, 1);
+    EntryOutcome outcome = submit(EntryMode::PreRegister, {"", "Ann", "55555", "1600", "0"});
+    EXPECT_EQ(outcome.preRegistration, 2);
+    EXPECT_THAT(outcome.refusal, HasText("55555 is already pre-registered for\nCy"));
+    outcome = submit(EntryMode::PreRegister, {"", "Ann", "10002", "1600", "0"});
+    EXPECT_EQ(outcome.player, 2);
+    EXPECT_THAT(outcome.refusal, HasText("player 2 Player 2\n\nEither change"));
+    outcome = enrolPreRegistered(session(), 1);
+    EXPECT_EQ(outcome.player, 1);
+    EXPECT_THAT(outcome.refusal, HasText("wrong registration"));
     submit(EntryMode::ChangeEnrolled, {"2", "Ann", "10001", "1600", "0"});
     EXPECT_THAT(prompter.takeTexts(),
-                ElementsAre(HasText("55555 is already pre-registered for\nCy"),
-                            HasText("player 2 Player 2\n\nEither change"), HasText("wrong registration"),
-                            "DCI-Number has already been registered for \nplayer 1 Player 1"));
+                ElementsAre("DCI-Number has already been registered for \nplayer 1 Player 1"));
     EXPECT_EQ(tournament(), before);
 
     submit(EntryMode::Remove, {"1"});

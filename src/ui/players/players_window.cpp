@@ -290,6 +290,8 @@ private:
             m_enrolled->selectOnly(m_enrolled->rowOf(outcome.player));
         if (outcome.preRegistration > 0)
             m_preRegistered->selectOnly(m_preRegistered->rowOf(outcome.preRegistration));
+        if (!outcome.refusal.isEmpty())
+            prompter().warn(outcome.refusal);
         if (outcome.focus)
             focus(*outcome.focus);
     }

@@ -21,6 +21,12 @@ TEST_F(PlayersWindows, ImportsAndEnrolsByDoubleClickAndByKeyboard)
                             HasText("JOE001")));
     EXPECT_EQ(focused(), "name");
 
+    dialogs.takeTexts();
+    type("Bo\t00012345\n");
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("already been registered for \nplayer 2")));
+    EXPECT_EQ(control<LineList>("enrolled")->currentRecord(), 2);
+    EXPECT_EQ(focused(), "memberNumber");
+
     clickRow("preRegistered", 0);
     clickRow("preRegistered", 0, Qt::RightButton);
     click("changePreRegistration");
