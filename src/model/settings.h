@@ -10,6 +10,8 @@ namespace tornivo {
 inline constexpr int codeLength = 4;
 /// The most players a tournament holds.
 inline constexpr int capacity = 998;
+/// The digits of a player's or a table's number.
+inline constexpr int numberLength = 3;
 /// The most Swiss rounds a tournament can be created for.
 inline constexpr int roundLimit = 20;
 /// A match is the best of so many duels.

@@ -46,16 +46,32 @@ QString pointsScoredText(const Tournament &tournament, int player)
     return ' ' + numberText(points);
 }
 
-QString tableLine(const Tournament &tournament, const Match &match)
+std::vector<RecordLine> tableLines(const Tournament &tournament)
 {
-    return rightAligned(match.table, numberLength) + ' ' + nameField(tournament.player(match.playerA).name)
-           + " - " + tournament.player(match.playerB).name;
+    std::vector<RecordLine> lines;
+    if (!tournament.isRoundInProgress())
+        return lines;
+    for (const Match &match : tournament.latestRound().matches) {
+        lines.push_back({rightAligned(match.table, numberLength) + ' '
+                             + nameField(tournament.nameOf(match.playerA)) + " - "
+                             + tournament.nameOf(match.playerB),
+                         match.table});
+    }
+    return lines;
 }
 
-QString waitingLine(const Tournament &tournament, const Contender &contender)
+std::vector<RecordLine> waitingLines(const Tournament &tournament, const PairingSheet &sheet,
+                                     const Texts &texts)
 {
-    return rightAligned(contender.points, numberLength) + " pts " + tournament.player(contender.player).name
-           + " (" + QString::number(contender.player) + ')';
+    if (sheet.waiting().empty())
+        return {{texts[Msg::PairingComplete]}};
+    std::vector<RecordLine> lines;
+    for (const auto &[player, points] : sheet.waiting()) {
+        lines.push_back({rightAligned(points, numberLength) + " pts " + tournament.nameOf(player) + " ("
+                             + QString::number(player) + ')',
+                         player});
+    }
+    return lines;
 }
 
 Table sheetTable(const Tournament &tournament, const PairingSheet &sheet, const Texts &texts)

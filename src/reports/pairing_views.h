@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/record_line.h"
 #include "reports/table.h"
 #include "rounds/pairing.h"
 #include "rounds/pairing_sheet.h"
@@ -8,9 +9,6 @@
 namespace tornivo {
 
 // What the windows show in which a round is drawn, rearranged or paired by hand.
-
-/// The digits of a player's or a table's number.
-inline constexpr int numberLength = 3;
 
 /// How the round in progress was drawn.
 QStringList drawReport(const Tournament &tournament, const DrawOptions &options, int iterationLevel,
@@ -23,12 +21,13 @@ inline constexpr int longestNumberAndName = numberLength + 1 + maxNameLength;
 /// What the player has scored in the completed rounds, without any points carried in.
 QString pointsScoredText(const Tournament &tournament, int player);
 
-/// "  4 Ann                     - Bob"
-QString tableLine(const Tournament &tournament, const Match &match);
+/// The tables of the round in progress, if there is one: "  4 Ann                     - Bob"
+std::vector<RecordLine> tableLines(const Tournament &tournament);
 inline constexpr int longestTableLine = 53;
 
-/// "  6 pts Ann (7)"
-QString waitingLine(const Tournament &tournament, const Contender &contender);
+/// The players who are still to be placed: "  6 pts Ann (7)"
+std::vector<RecordLine> waitingLines(const Tournament &tournament, const PairingSheet &sheet,
+                                     const Texts &texts);
 inline constexpr int longestWaitingLine = 37;
 
 /// A row for each table, filled or not: its number, then the number and the name of each player.

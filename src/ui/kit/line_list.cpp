@@ -65,6 +65,30 @@ void LineList::setLines(const QStringList &lines)
     addItems(lines);
 }
 
+bool LineList::shows(const std::vector<RecordLine> &lines) const
+{
+    if (count() != std::ssize(lines))
+        return false;
+    for (int i = 0; i < count(); ++i) {
+        if (item(i)->text() != lines[i].text || recordAt(i) != lines[i].record)
+            return false;
+    }
+    return true;
+}
+
+void LineList::showRecords(const std::vector<RecordLine> &lines)
+{
+    if (shows(lines))
+        return;
+    const int marked = markedRecord();
+    const int topRow = verticalScrollBar()->value();
+    clear();
+    for (const RecordLine &line : lines)
+        addLine(line.text, line.record);
+    selectOnly(marked > 0 ? rowOf(marked) : -1);
+    scrollToTopRow(std::min(topRow, count() - 1));
+}
+
 QStringList LineList::lines() const
 {
     QStringList texts;
@@ -86,6 +110,11 @@ QStringList LineList::selectedLines() const
 int LineList::recordAt(int row) const
 {
     return item(row) ? item(row)->data(recordRole).toInt() : 0;
+}
+
+int LineList::markedRecord() const
+{
+    return currentItem() && currentItem()->isSelected() ? currentRecord() : 0;
 }
 
 int LineList::rowOf(int record) const

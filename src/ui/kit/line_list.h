@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reports/record_line.h"
+
 #include <QListWidget>
+
+#include <vector>
 
 namespace tornivo {
 
@@ -13,6 +17,8 @@ public:
 
     void addLine(const QString &text, int record = 0);
     void setLines(const QStringList &lines);
+    /// The list stays scrolled as it is, and the marked record stays marked.
+    void showRecords(const std::vector<RecordLine> &lines);
     QStringList lines() const;
     /// In the order of the list.
     QStringList selectedLines() const;
@@ -20,6 +26,8 @@ public:
     /// 0 if there is no such row.
     int recordAt(int row) const;
     int currentRecord() const { return recordAt(currentRow()); }
+    /// The record of the current row if that is selected, otherwise 0: the focus alone makes a row current.
+    int markedRecord() const;
     /// The first row of the record; -1 if it has none.
     int rowOf(int record) const;
 
@@ -49,6 +57,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool shows(const std::vector<RecordLine> &lines) const;
+
     int m_columns = 0;
 };
 

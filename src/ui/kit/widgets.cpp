@@ -173,6 +173,12 @@ void fillBox(QLineEdit *box, const QString &text, int maxLength)
     box->setText(text);
 }
 
+void updateBox(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 void focusBox(QLineEdit *box)
 {
     box->setFocus();

@@ -42,6 +42,8 @@ QRadioButton *makeOption(const QString &name, const QString &caption);
 /// Shows the text whole, even if it is longer than the `maxLength` characters that may otherwise be typed.
 void fillBox(QLineEdit *box, const QString &text, int maxLength);
 
+/// A box that already holds the text is left alone, so that it keeps its cursor.
+void updateBox(QLineEdit *box, const QString &text);
 /// Puts the focus into the box and selects its text, so that typing replaces it.
 void focusBox(QLineEdit *box);
 

@@ -143,20 +143,9 @@ private:
     void showSheet()
     {
         m_round->setText(QString::number(m_sheet.round()));
-        showWaiting();
+        m_waiting->showRecords(waitingLines(tournament(), m_sheet, texts()));
         showBye();
         showTables();
-    }
-
-    void showWaiting()
-    {
-        const int topRow = m_waiting->verticalScrollBar()->value();
-        m_waiting->clear();
-        for (const Contender &contender : m_sheet.waiting())
-            m_waiting->addLine(waitingLine(tournament(), contender), contender.player);
-        if (m_sheet.waiting().empty())
-            m_waiting->addLine(texts()[Msg::PairingComplete]);
-        m_waiting->scrollToTopRow(topRow);
     }
 
     void showBye()

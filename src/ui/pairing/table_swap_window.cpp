@@ -7,8 +7,6 @@
 #include "ui/kit/line_list.h"
 #include "ui/kit/widgets.h"
 
-#include <QScrollBar>
-
 namespace tornivo {
 
 namespace {
@@ -43,16 +41,12 @@ public:
 private:
     void fill()
     {
-        const int topRow = m_tables->verticalScrollBar()->value();
-        m_tables->clear();
+        m_tables->showRecords(tableLines(tournament()));
         if (!tournament().isRoundInProgress())
             return;
         const int round = tournament().currentRound();
         m_notice->setText(texts()[Msg::TableSwapInRound] + QString::number(round) + '\n'
                           + texts()[Msg::HowToSwapTables] + '\n' + texts()[Msg::BeforeAnnouncingPairing]);
-        for (const Match &match : tournament().round(round).matches)
-            m_tables->addLine(tableLine(tournament(), match), match.table);
-        m_tables->scrollToTopRow(topRow);
     }
 
     void chooseCurrent()

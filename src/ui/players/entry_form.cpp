@@ -59,16 +59,11 @@ EntryBoxes EntryForm::boxes() const
 
 void EntryForm::setBoxes(const EntryBoxes &boxes)
 {
-    // A box whose text stays keeps its cursor too.
-    const auto put = [](QLineEdit *box, const QString &text) {
-        if (box->text() != text)
-            box->setText(text);
-    };
-    put(m_number, boxes.number);
-    put(m_name, boxes.name);
-    put(m_memberNumber, boxes.memberNumber);
-    put(m_rating, boxes.rating);
-    put(m_awardedByes, boxes.awardedByes);
+    updateBox(m_number, boxes.number);
+    updateBox(m_name, boxes.name);
+    updateBox(m_memberNumber, boxes.memberNumber);
+    updateBox(m_rating, boxes.rating);
+    updateBox(m_awardedByes, boxes.awardedByes);
 }
 
 } // namespace tornivo

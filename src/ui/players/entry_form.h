@@ -18,7 +18,7 @@ public:
     void setBoxes(const EntryBoxes &boxes);
 
 private:
-    QLineEdit *m_number = makeBox("number", 3);
+    QLineEdit *m_number = makeBox("number", numberLength);
     QLineEdit *m_name = makeBox("name", maxNameLength);
     QLineEdit *m_memberNumber = makeBox("memberNumber", maxMemberNumberLength);
     QLineEdit *m_rating = makeBox("rating", ratingLength);

@@ -22,15 +22,15 @@ PlayerCounts::PlayerCounts(const Texts &texts)
 
 void PlayerCounts::fill(const Tournament &tournament, const Texts &texts)
 {
-    constexpr int digits = 3;
     const bool enrolling = tournament.completedRound() == 0;
-    m_preRegistered->setText(rightAligned(static_cast<int>(tournament.preRegistrations.size()), digits));
+    m_preRegistered->setText(
+        rightAligned(static_cast<int>(tournament.preRegistrations.size()), numberLength));
     m_preRegistered->setVisible(showsPreRegistrations(tournament));
     m_preRegisteredCaption->setVisible(showsPreRegistrations(tournament));
-    m_active->setText(rightAligned(tournament.activeCount(), digits));
+    m_active->setText(rightAligned(tournament.activeCount(), numberLength));
     m_activeCaption->setText(texts[enrolling ? Msg::EnrolledPlayers : Msg::ActivePlayers]);
-    m_limit->setText(rightAligned(tournament.playerLimit(), digits));
-    m_left->setText(rightAligned(placesLeft(tournament), digits));
+    m_limit->setText(rightAligned(tournament.playerLimit(), numberLength));
+    m_left->setText(rightAligned(placesLeft(tournament), numberLength));
     m_left->setVisible(enrolling);
     m_leftCaption->setVisible(enrolling);
     m_overbooked->setVisible(enrolling && placesLeft(tournament) < 0);

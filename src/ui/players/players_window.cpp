@@ -7,7 +7,7 @@
 #include "reports/registration.h"
 #include "texts/numbers.h"
 #include "ui/kit/desk.h"
-#include "ui/kit/record_list.h"
+#include "ui/kit/line_list.h"
 #include "ui/players/entry_form.h"
 #include "ui/players/player_counts.h"
 #include "ui/tournament/status_window.h"
@@ -172,8 +172,8 @@ private:
     {
         m_counts->fill(tournament(), texts());
         m_form->adaptTo(tournament(), texts());
-        showRecords(m_enrolled, enrolledLines(tournament(), texts()));
-        showRecords(m_preRegistered, preRegistrationLines(tournament()));
+        m_enrolled->showRecords(enrolledLines(tournament(), texts()));
+        m_preRegistered->showRecords(preRegistrationLines(tournament()));
         m_preRegisteredHeading->setVisible(showsPreRegistrations(tournament()));
         m_preRegistered->setVisible(showsPreRegistrations(tournament()));
         m_search->setVisible(tournament().currentRound() == 0);
@@ -258,7 +258,7 @@ private:
 
     void removeMarkedPreRegistration()
     {
-        const int place = markedRecord(m_preRegistered);
+        const int place = m_preRegistered->markedRecord();
         if (place == 0)
             return;
         m_preRegistered->selectOnly(-1);
@@ -270,7 +270,7 @@ private:
     {
         EntryBoxes boxes = m_form->boxes();
         const EntryOutcome outcome =
-            enter(session(), mode(), boxes, markedRecord(m_preRegistered), autoSave());
+            enter(session(), mode(), boxes, m_preRegistered->markedRecord(), autoSave());
         m_form->setBoxes(boxes);
         showOutcome(outcome);
         // The name stays in its box, but the next one is to take its place.

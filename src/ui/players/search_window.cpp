@@ -3,7 +3,7 @@
 #include "reports/registration.h"
 #include "rounds/conditions.h"
 #include "ui/kit/desk.h"
-#include "ui/kit/record_list.h"
+#include "ui/kit/line_list.h"
 #include "ui/kit/widgets.h"
 
 namespace tornivo {
@@ -39,7 +39,7 @@ public:
 private:
     void fill()
     {
-        showRecords(m_names, playerNameLines(tournament()));
+        m_names->showRecords(playerNameLines(tournament()));
         showPlayer(m_player);
     }
 

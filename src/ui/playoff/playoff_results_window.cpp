@@ -70,12 +70,10 @@ public:
 private:
     void fill(int separatorLength)
     {
-        m_list->clear();
-        const std::optional<PlayoffBracket> bracket = readablePlayoff(session());
-        if (!bracket)
-            return;
-        for (const RecordLine &line : bracketLines(ReportContext::of(session()), *bracket, separatorLength))
-            m_list->addLine(line.text, line.record);
+        if (const std::optional<PlayoffBracket> bracket = readablePlayoff(session()))
+            m_list->showRecords(bracketLines(ReportContext::of(session()), *bracket, separatorLength));
+        else
+            m_list->clear();
     }
 
     void clearGames()

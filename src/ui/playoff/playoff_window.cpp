@@ -8,8 +8,6 @@
 #include "ui/kit/widgets.h"
 #include "ui/playoff/playoff_results_window.h"
 
-#include <QScrollBar>
-
 namespace tornivo {
 
 namespace {
@@ -45,16 +43,7 @@ protected:
     void closed() override { m_pairing.finish(); }
 
 private:
-    void fill()
-    {
-        const int current = m_list->currentRow();
-        const int top = m_list->verticalScrollBar()->value();
-        m_list->clear();
-        for (const RecordLine &line : seedingLines(tournament(), m_pairing.seeding(), m_markedPlace))
-            m_list->addLine(line.text, line.record);
-        m_list->selectOnly(current);
-        m_list->scrollToTopRow(top);
-    }
+    void fill() { m_list->showRecords(seedingLines(tournament(), m_pairing.seeding(), m_markedPlace)); }
 
     void pair()
     {

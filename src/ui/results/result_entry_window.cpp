@@ -5,7 +5,7 @@
 #include "texts/fields.h"
 #include "texts/numbers.h"
 #include "ui/kit/desk.h"
-#include "ui/kit/record_list.h"
+#include "ui/kit/line_list.h"
 #include "ui/results/score_boxes.h"
 #include "ui/tournament/status_window.h"
 
@@ -200,8 +200,8 @@ private:
             m_outstanding->setChecked(false);
         const ResultLists lists =
             round ? resultLists(tournament(), *round, m_outstanding->isChecked()) : ResultLists();
-        showRecords(m_tables, lists.tables);
-        showRecords(m_players, lists.players);
+        m_tables->showRecords(lists.tables);
+        m_players->showRecords(lists.players);
     }
 
     void clearEntry()
@@ -306,7 +306,7 @@ private:
         makeOption("currentRound", texts().caption(Msg::CurrentRoundOption, "&Current round"));
     QLabel *m_currentNumber = makePanel("currentNumber");
     QLineEdit *m_searchBox = makeBox("search", 15);
-    QLineEdit *m_tableBox = makeBox("table", 3);
+    QLineEdit *m_tableBox = makeBox("table", numberLength);
     ScoreBoxes *m_scores = new ScoreBoxes(session());
     LineList *m_tables = new LineList("tables");
     LineList *m_players = new LineList("players", QAbstractItemView::ExtendedSelection);

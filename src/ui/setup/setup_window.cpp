@@ -180,9 +180,7 @@ private:
     void showForm()
     {
         for (const auto &[field, shown] : m_fields) {
-            // Setting the same text again would move the cursor.
-            if (shown.box->text() != m_form[field])
-                shown.box->setText(m_form[field]);
+            updateBox(shown.box, m_form[field]);
             if (isPointValue(field)) {
                 shown.label->setText(pointValueCaption(field, m_form, texts()));
                 shown.box->setVisible(m_form.uses(field));

@@ -82,7 +82,7 @@ private:
 
     QLabel *m_explanation = makeNote({}, "explanation");
     Grid *m_grid = new Grid("grid");
-    QLineEdit *m_number = makeBox("number", 3);
+    QLineEdit *m_number = makeBox("number", numberLength);
     QLabel *m_name = makeLabel({}, "name");
     StandingsScope m_scope = StandingsScope::Current;
     std::optional<int> m_shownPlayer;
