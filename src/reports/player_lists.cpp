@@ -70,7 +70,6 @@ QString lineStart(const PlayerRecord &player, int memberWidth)
            + rightAligned(player.memberNumber, memberWidth);
 }
 
-/// Those of `records` who have awarded byes, fewest first.
 template<typename Record>
 QString awardedByesLine(const Record &record)
 {

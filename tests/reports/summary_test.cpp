@@ -1,4 +1,5 @@
 #include "reports/summary.h"
+#include "reports/top_eight.h"
 
 #include "reports/top_eight.h"
 #include "support/session_test.h"
@@ -152,6 +153,18 @@ TEST_F(Summary, AProvisionalPrintoutIsAskedForAndKeepsThePlayoff)
     EXPECT_TRUE(mayPrintSummary(session()));
     EXPECT_TRUE(directory.exists("K417elim.dat"));
     EXPECT_THAT(summaryPrintout(context(), {}).pages.at(0), Contains(texts[Msg::ProvisionalTop8]));
+}
+
+TEST(TopEightHeadings, CarryStandsOverItsColumnInFrenchToo)
+{
+    for (const Scoring scoring : {Scoring::Points, Scoring::SumOfRatios, Scoring::WinPercentage}) {
+        const Tournament tournament =
+            TournamentBuilder(8, scoring).with([](Tournament &t) { t.semiDouble = true; });
+        const auto carryColumn = [&](Language language) {
+            return topEightColumnHeadings(tournament, Texts(language)).last().indexOf("Carry");
+        };
+        EXPECT_EQ(carryColumn(Language::French), carryColumn(Language::English));
+    }
 }
 
 } // namespace
