@@ -18,7 +18,7 @@
 #include "ui/reports/player_list_commands.h"
 #include "ui/reports/queries_window.h"
 #include "ui/reports/result_printout_commands.h"
-#include "ui/reports/summary_commands.h"
+#include "ui/reports/summary_window.h"
 #include "ui/reports/total_standings_commands.h"
 #include "ui/results/diskette_results_window.h"
 #include "ui/results/result_entry_window.h"

@@ -22,9 +22,7 @@ QStringList emptyLines(int count)
 
 QString against(const ReportContext &context, int opponent)
 {
-    const Tournament &tournament = context.tournament;
-    return ' ' + context.texts[Msg::Against]
-           + (tournament.hasPlayer(opponent) ? tournament.player(opponent).name : QString());
+    return ' ' + context.texts[Msg::Against] + context.tournament.nameOf(opponent);
 }
 
 QStringList headLines(const ReportContext &context, int player)

@@ -1,5 +1,6 @@
 #include "reports/match_program.h"
 
+#include "rounds/conditions.h"
 #include "rounds/standings.h"
 #include "texts/fields.h"
 #include "texts/name_order.h"
@@ -156,10 +157,7 @@ QString seatLine(const Tournament &tournament, int round, const Seat &seat, cons
 
 bool mayListMatchProgram(Session &session, Msg refusal)
 {
-    if (session.tournament().currentRound() > 0)
-        return true;
-    session.prompter().tell(session.texts()[refusal]);
-    return false;
+    return requireOrTell(session, session.tournament().currentRound() > 0, refusal);
 }
 
 Table matchProgramByTable(const ReportContext &context, int round)

@@ -97,20 +97,15 @@ bool mayListSanctionedPlayers(Session &session)
 
 bool mayListPreRegistrations(Session &session)
 {
-    if (!session.tournament().preRegistrations.empty())
-        return true;
-    session.prompter().warn(session.texts()[Msg::NoPreRegistrations]);
-    return false;
+    return requireOrWarn(session, !session.tournament().preRegistrations.empty(), Msg::NoPreRegistrations);
 }
 
 bool mayListAwardedByes(Session &session)
 {
     const Tournament &tournament = session.tournament();
-    if (!withAwardedByes(tournament.preRegistrations).empty()
-        || !withAwardedByes(rosterByNumber(tournament)).empty())
-        return true;
-    session.prompter().warn(session.texts()[Msg::NoneIndented]);
-    return false;
+    const bool anyone = !withAwardedByes(tournament.preRegistrations).empty()
+                        || !withAwardedByes(rosterByNumber(tournament)).empty();
+    return requireOrWarn(session, anyone, Msg::NoneIndented);
 }
 
 Table masterList(const ReportContext &context)

@@ -14,7 +14,7 @@ QString numberAndName(const Tournament &tournament, int player)
 
 QString sideOf(const Tournament &tournament, int player, int games, int otherGames)
 {
-    const QString name = tournament.hasPlayer(player) ? tournament.player(player).name : QString();
+    const QString name = tournament.nameOf(player);
     if (games == 0 && otherGames == 0)
         return blanks(10) + name;
     return rightAligned(games, 6) + (games > otherGames ? " +  " : blanks(4)) + name;

@@ -1,6 +1,7 @@
 #include "reports/progress_report.h"
 
 #include "reports/roster.h"
+#include "rounds/conditions.h"
 #include "texts/fields.h"
 #include "texts/numbers.h"
 
@@ -92,10 +93,8 @@ std::optional<ProgressOrder> askForProgressReport(Session &session)
     const Tournament &tournament = session.tournament();
     const Texts &texts = session.texts();
     Prompter &prompter = session.prompter();
-    if (tournament.completedRound() == 0) {
-        prompter.tell(texts[Msg::NothingToReport]);
+    if (!requireOrTell(session, tournament.completedRound() > 0, Msg::NothingToReport))
         return std::nullopt;
-    }
     if (!tournament.isOver()
         && !prompter.confirm(texts[Msg::PrintUnfinishedReport], texts[Msg::ProgressReportTitle]))
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "reports/ranking_file.h"
 
 #include "reports/reported_matches.h"
+#include "rounds/conditions.h"
 #include "store/record_writer.h"
 #include "texts/numbers.h"
 
@@ -67,10 +68,8 @@ private:
 bool mayExportRankingFile(Session &session)
 {
     const Texts &texts = session.texts();
-    if (!session.tournament().settings.ratingAdjusting) {
-        session.prompter().tell(texts[Msg::NotRatingAdjusting]);
+    if (!requireOrTell(session, session.tournament().settings.ratingAdjusting, Msg::NotRatingAdjusting))
         return false;
-    }
     return session.tournament().isOver()
            || session.prompter().confirm(texts[Msg::TournamentNotCompleted] + '\n' + texts[Msg::MakeFileNow],
                                          texts[Msg::RankingFileTitle]);

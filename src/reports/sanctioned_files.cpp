@@ -79,13 +79,9 @@ bool saveAs(Session &session, const std::optional<QString> &path, const QByteArr
 
 bool maySaveSanctionedFiles(Session &session)
 {
-    if (!requireSanctioned(session))
-        return false;
-    if (session.tournament().settings.eventId.size() < shortestEventId) {
-        session.prompter().tell(session.texts()[Msg::EventIdMissing]);
-        return false;
-    }
-    return requireCompletedRound(session);
+    const bool hasEventId = session.tournament().settings.eventId.size() >= shortestEventId;
+    return requireSanctioned(session) && requireOrTell(session, hasEventId, Msg::EventIdMissing)
+           && requireCompletedRound(session);
 }
 
 void saveSanctionedFiles(Session &session, const PathChooser &choosePath)

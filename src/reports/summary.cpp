@@ -1,6 +1,7 @@
 #include "reports/summary.h"
 
 #include "reports/top_eight.h"
+#include "rounds/conditions.h"
 #include "texts/fields.h"
 
 namespace tornivo {
@@ -64,11 +65,6 @@ private:
         addBlank();
     }
 
-    QString nameOf(int player) const
-    {
-        return m_tournament.hasPlayer(player) ? m_tournament.player(player).name : QString();
-    }
-
     static QString roundEntry(int round, const PlayerRecord &player)
     {
         return rightAligned(round, 2) + ": " + rightAligned(player.number, 3) + ' ' + player.name;
@@ -109,9 +105,9 @@ private:
     void addPlaces(const PlayoffMatch &match, Msg winnersPlace, Msg losersPlace)
     {
         const auto [lost, won] = std::minmax(match.gamesA, match.gamesB);
-        add(m_texts[winnersPlace] + nameOf(match.winner()) + " (won " + QString::number(won) + '-'
-            + QString::number(lost) + ')');
-        add(m_texts[losersPlace] + nameOf(match.loser()));
+        add(m_texts[winnersPlace] + m_tournament.nameOf(match.winner()) + " (won " + QString::number(won)
+            + '-' + QString::number(lost) + ')');
+        add(m_texts[losersPlace] + m_tournament.nameOf(match.loser()));
     }
 
     void addThirdPlace(const PlayoffMatch &match)
@@ -119,7 +115,7 @@ private:
         const bool isShared = match.gamesA == playoffNotPlayed && match.gamesB == playoffNotPlayed;
         if (isShared) {
             for (const int player : {match.playerA, match.playerB})
-                add(m_texts[Msg::ThirdPlace] + nameOf(player) + " (not played)");
+                add(m_texts[Msg::ThirdPlace] + m_tournament.nameOf(player) + " (not played)");
         } else if (match.isDecided()) {
             addPlaces(match, Msg::ThirdPlace, Msg::FourthPlace);
         }
@@ -234,10 +230,7 @@ QString title(const ReportContext &context, Medium medium)
 
 bool requireTopEight(Session &session)
 {
-    if (session.tournament().activeCount() >= topPlaces)
-        return true;
-    session.prompter().warn(session.texts()[Msg::FewerThanEightActive]);
-    return false;
+    return requireOrWarn(session, session.tournament().activeCount() >= topPlaces, Msg::FewerThanEightActive);
 }
 
 } // namespace

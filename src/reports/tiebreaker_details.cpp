@@ -70,11 +70,6 @@ Table resistanceHeadings(const Texts &t)
                      {t[Msg::Rounds], t[Msg::Played], t[Msg::Points], t[Msg::Factor], t[Msg::Points]});
 }
 
-double rounded(double points)
-{
-    return static_cast<double>(roundedUnits(points, 0));
-}
-
 /// Each row is rounded by itself, so the total can differ a little from the standings' resistance.
 void addResistanceRows(Table &table, const Details &details)
 {

@@ -1,5 +1,6 @@
 #include "reports/top_eight.h"
 
+#include "rounds/meetings.h"
 #include "rounds/standings.h"
 #include "texts/fields.h"
 #include "texts/numbers.h"
@@ -12,10 +13,7 @@ namespace {
 
 int meetings(const Tournament &tournament, int player, int opponent)
 {
-    int count = 0;
-    for (int round = tournament.completedRound(); round >= 1; --round)
-        count += tournament.round(round).schedule(player).opponent == opponent ? 1 : 0;
-    return count;
+    return static_cast<int>(roundsMet(tournament, player, opponent).size());
 }
 
 QString pointsColumn(const Tournament &tournament, const Standing &standing)

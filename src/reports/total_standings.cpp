@@ -3,16 +3,9 @@
 #include "texts/fields.h"
 #include "texts/numbers.h"
 
-#include <cmath>
-
 namespace tornivo {
 
 namespace {
-
-double rounded(double value, int decimals)
-{
-    return static_cast<double>(roundedUnits(value, decimals)) / std::pow(10, decimals);
-}
 
 QString titleOf(const ReportContext &context)
 {

@@ -76,7 +76,7 @@ double resistanceOf(const Tournament &tournament, CountedRounds counted, const S
         sum += uplifted(byPlayer[opponent].playedPoints, byPlayer[opponent].roundsPlayed);
     });
     sum = uplifted(sum, byPlayer[player].roundsPlayed);
-    return tournament.settings.halfPoints() ? sum : static_cast<double>(roundedUnits(sum, 0));
+    return tournament.settings.halfPoints() ? sum : rounded(sum);
 }
 
 void addRatioSums(const Tournament &tournament, CountedRounds counted, Standings &byPlayer)

@@ -28,9 +28,14 @@ qint64 roundedUnits(double value, int decimals)
     return std::llround(scaled + std::copysign(nudge, scaled));
 }
 
+double rounded(double value, int decimals)
+{
+    return static_cast<double>(roundedUnits(value, decimals)) / std::pow(10, decimals);
+}
+
 QString roundedText(double value)
 {
-    return numberText(static_cast<double>(roundedUnits(value, 2)) / 100);
+    return numberText(rounded(value, 2));
 }
 
 QString fixedText(double value, int decimals, int wholeDigits)

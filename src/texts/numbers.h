@@ -23,6 +23,9 @@ QString pointsField(double points, bool halfPoints, int width);
 /// The value in units of its last decimal, rounded as fixedText() rounds: halves away from zero.
 qint64 roundedUnits(double value, int decimals);
 
+/// Rounded to `decimals` decimals in that way.
+double rounded(double value, int decimals = 0);
+
 /// The value of a plain decimal number, with a period or the locale's separator, blanks around it or not.
 /// What is too large for an int is no number, so the result can be narrowed safely.
 std::optional<double> parseNumber(const QString &text);

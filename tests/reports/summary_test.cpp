@@ -1,5 +1,4 @@
 #include "reports/summary.h"
-#include "reports/top_eight.h"
 
 #include "reports/top_eight.h"
 #include "support/session_test.h"

@@ -1,4 +1,4 @@
-#include "ui/reports/summary_commands.h"
+#include "ui/reports/summary_window.h"
 
 #include "reports/summary.h"
 #include "rounds/playoff_results.h"
