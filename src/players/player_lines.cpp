@@ -11,9 +11,12 @@ constexpr int figureWidth = 5;
 
 QString dataColumns(const Tournament &tournament, const QString &memberNumber, int rating, int awardedByes)
 {
-    return rightAligned(tournament.settings.sanctioned ? memberNumber : QString(), maxMemberNumberLength)
+    const QString member = tournament.settings.sanctioned ? memberNumber : QString();
+    // A member number that fills its field would run into the player's number. The byes can spare a blank.
+    const int gap = member.size() < maxMemberNumberLength ? 0 : 1;
+    return blanks(gap) + rightAligned(member, maxMemberNumberLength)
            + (tournament.usesRatings() ? rightAligned(rating, figureWidth) : blanks(figureWidth))
-           + rightAligned(awardedByes, figureWidth);
+           + rightAligned(awardedByes, figureWidth - gap);
 }
 
 } // namespace

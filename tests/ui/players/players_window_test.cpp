@@ -17,7 +17,7 @@ TEST_F(PlayersWindows, ImportsAndEnrolsByDoubleClickAndByKeyboard)
     type("Søren Ærø\t1\nAnn \"Ace\" Lee\t00012345\n");
     doubleClickRow("preRegistered", 0);
     EXPECT_THAT(control<LineList>("enrolled")->lines(),
-                ElementsAre("Al                        3  TEMP01         0", HasText("200012345"),
+                ElementsAre("Al                        3  TEMP01         0", HasText("2 00012345        0"),
                             HasText("JOE001")));
     EXPECT_EQ(focused(), "name");
 
