@@ -76,6 +76,13 @@ private:
             m_list->clear();
     }
 
+    void pointOut(int match)
+    {
+        const int row = m_list->rowOf(match);
+        m_list->scrollToItem(m_list->item(row + 1)); // the line of its second player
+        m_list->selectOnly(row);
+    }
+
     void clearGames()
     {
         m_gamesA->clear();
@@ -102,7 +109,7 @@ private:
         switch (enterPlayoffResult(session(), *match, *gamesA, *gamesB)) {
         case PlayoffEntry::Taken:
             fill(longSeparator);
-            m_list->selectOnly(m_list->rowOf(*match));
+            pointOut(*match);
             startNextEntry();
             break;
         case PlayoffEntry::Declined: startNextEntry(); break;
