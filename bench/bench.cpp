@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QPushButton>
 
@@ -180,6 +181,8 @@ int main(int argc, char *argv[])
 {
     benchmark::Initialize(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Off screen, Qt warns of every window that it cannot size, which would bury the results.
+    QLoggingCategory::setFilterRules("default.warning=false");
     const QApplication application(argc, argv);
 
     add("ComputingTheStandings", computingTheStandings)->Arg(capacity / 2)->Arg(capacity);
