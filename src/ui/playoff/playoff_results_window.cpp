@@ -79,7 +79,9 @@ private:
     void pointOut(int match)
     {
         const int row = m_list->rowOf(match);
-        m_list->scrollToItem(m_list->item(row + 1)); // the line of its second player
+        // A match has a line for each player, or none if it is not played.
+        if (row >= 0)
+            m_list->scrollToItem(m_list->item(row + 1));
         m_list->selectOnly(row);
     }
 

@@ -52,6 +52,26 @@ TEST_F(PlayoffWindows, ClosingDropsAProvisionalPairing)
     EXPECT_FALSE(directory.exists("K417elim.dat"));
 }
 
+TEST_F(PlayoffWindows, TheListStaysWithTheMatchJustEntered)
+{
+    open(TournamentBuilder(16).rounds(3).play(3));
+    choose(MenuItem::PairPlayoff);
+    type("16\n");
+    click("results");
+    const auto *list = control<LineList>("bracket");
+    const auto isInSight = [&](int row) {
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)).bottomLeft());
+    };
+    for (int match = 1; match <= 15; ++match) {
+        type(QString::number(match) + "\t21\n");
+        EXPECT_TRUE(isInSight(list->rowOf(match) + 1)) << "second player of match " << match;
+    }
+
+    type("16\t99\n");
+    ASSERT_EQ(list->rowOf(16), -1);
+    EXPECT_TRUE(isInSight(list->rowOf(15)));
+}
+
 } // namespace
 
 } // namespace tornivo
