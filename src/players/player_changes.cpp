@@ -31,7 +31,8 @@ EntryOutcome startAfresh(const Tournament &tournament, EntryBoxes &boxes)
 Verdict judgeByes(const Tournament &tournament, int before, int after)
 {
     const int current = tournament.currentRound();
-    const bool unaffected = after > before ? before >= current : after > current;
+    // Before round 1 is drawn there is no round to disturb, so a slip can be put right down to 0.
+    const bool unaffected = current == 0 || (after > before ? before >= current : after > current);
     if (after == before || unaffected)
         return Verdict::Accepted;
     const bool startsInCurrentRound =

@@ -71,6 +71,38 @@ TEST_F(PlayerEntry, AwardedByesChangeOnlyForRoundsNotPlayed)
     }
 }
 
+TEST_F(PlayerEntry, BeforeRoundOneIsDrawnAnyAwardedByesAreTaken)
+{
+    struct Case {
+        int before;
+        QString after;
+        bool active;
+        int stored;
+        QString refusal; ///< Empty for a bare beep.
+    };
+    for (const Case &c : {Case{1, "0", true, 0},
+                          {0, "2", true, 2},
+                          {2, "1", true, 1},
+                          {7, "0", true, 0},
+                          {1, "8", true, 1},
+                          {1, "0", false, 1, "This player is deleted or has dropped out"}}) {
+        SCOPED_TRACE(QString::number(c.before) + " to " + c.after);
+        open(TournamentBuilder(2).with([&](Tournament &t) {
+            t.player(1).awardedByes = c.before;
+            if (!c.active)
+                t.player(1).status = PlayerStatus::deleted();
+        }));
+        prompter.beeps = 0;
+        const EntryOutcome outcome = submit(EntryMode::ChangeEnrolled, {"1", "Ann", "", "", c.after});
+        const bool taken = c.stored != c.before;
+        EXPECT_EQ(outcome.finished, taken);
+        EXPECT_EQ(tournament().player(1).awardedByes, c.stored);
+        EXPECT_EQ(prompter.beeps, taken ? 0 : 1);
+        EXPECT_EQ(prompter.takeTexts(), c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        EXPECT_TRUE(isSaved());
+    }
+}
+
 TEST_F(PlayerEntry, DropOutAndReEntryFollowTheRoundInProgress)
 {
     open(TournamentBuilder(6)
