@@ -46,7 +46,9 @@ EntryOutcome putIn(Session &session, PreRegistration entry)
 std::optional<EntryOutcome> refuseDuplicate(const Session &session, const QString &memberNumber)
 {
     const Tournament &tournament = session.tournament();
-    if (!tournament.settings.sanctioned)
+    // A placeholder stands for a number still to come, and each player it stands for gets his own at
+    // enrolment.
+    if (!tournament.settings.sanctioned || isPlaceholder(memberNumber))
         return std::nullopt;
     const Texts &texts = session.texts();
     const QString &system = tournament.settings.numberingSystem;

@@ -178,6 +178,33 @@ TEST_F(PlayerEntry, AMemberNumberIsHeldOnceUntilItsHolderIsDeleted)
     EXPECT_EQ(tournament().player(3).memberNumber, "10001");
 }
 
+TEST_F(PlayerEntry, APlaceholderNeverClashesAndLaterGivesEachHisOwnNumber)
+{
+    open(TournamentBuilder(2).with(makeRated).with([](Tournament &t) {
+        t.preRegistrations = {{"Bo", 1600, 0, "1", 0}, {"Cy", 1600, 0, "2", 0}, {"Di", 1600, 0, "55555", 0}};
+    }));
+    const std::pair<QString, QString> cases[] = {{"1", ""},
+                                                 {"2", ""},
+                                                 {"1", ""},
+                                                 {"55555", "55555 is already pre-registered for"},
+                                                 {"10001", "Either change the registration"}};
+    for (const auto &[memberNumber, refusal] : cases) {
+        const EntryOutcome outcome = submit(EntryMode::PreRegister, {"", "Ann", memberNumber, "1600", "0"});
+        EXPECT_EQ(outcome.refusal.isEmpty(), refusal.isEmpty()) << memberNumber;
+        EXPECT_THAT(outcome.refusal, HasText(refusal));
+    }
+    EXPECT_EQ(tournament().preRegistrations.size(), 6U);
+    EXPECT_TRUE(isSaved());
+
+    while (!tournament().preRegistrations.empty())
+        ASSERT_TRUE(enrolPreRegistered(session(), 1).finished);
+    QStringList given;
+    for (const PlayerRecord &player : tournament().players)
+        given << player.memberNumber;
+    EXPECT_THAT(given, testing::UnorderedElementsAre("10001", "10002", "JOE001", "JOE002", "JOE003", "TEMP01",
+                                                     "TEMP02", "55555"));
+}
+
 TEST_F(PlayerEntry, APreRegisteredPlayerIsInOneOfTheFilesWhereverHisEnrolmentStops)
 {
     // Each failure beeps once, so this ends with the first save that has all the steps it needs.
