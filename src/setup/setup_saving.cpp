@@ -177,13 +177,14 @@ private:
         return number(MatchUnfinished) == 0 || refuse(MatchUnfinished);
     }
 
-    /// A draw is worth a whole number of points, or one half.
+    /// Under point conversion a draw is worth a whole number of points, or one half; a point system keeps the
+    /// value as typed.
     std::optional<double> drawValue(SetupField field, double lowest, int win) const
     {
         const std::optional<double> value = number(field);
         if (!value)
             return spellsHalf(m_form[field]) ? std::optional(half) : std::nullopt;
-        const bool wellFormed = *value == half || *value == std::trunc(*value);
+        const bool wellFormed = !m_settings.pointConversion || *value == half || *value == std::trunc(*value);
         return wellFormed && *value >= lowest && *value <= win ? value : std::nullopt;
     }
 

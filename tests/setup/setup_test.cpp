@@ -46,6 +46,45 @@ TEST_F(SettingUp, ARefusalOrAFailedWriteChangesNothing)
     EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("K417")));
 }
 
+TEST_F(SettingUp, APointSystemKeepsADrawnDuelAsTypedAndConversionOnlyAHalf)
+{
+    struct Case {
+        Scoring scoring;
+        QString draw;
+        std::optional<double> stored; ///< Empty when refused.
+        QString refusal = {};         ///< Empty for a bare beep.
+    };
+    const QString halfOnlyInConversion = "Half points are supported in point conversion systems only";
+    for (const Case &c : {Case{Scoring::Points, "1.5", 1.5},
+                          {Scoring::Points, "2.25", 2.25},
+                          {Scoring::Points, "0.5", 0.5},
+                          {Scoring::Points, "½", {}, halfOnlyInConversion},
+                          {Scoring::Points, "3.5", {}},
+                          {Scoring::Points, "x", {}},
+                          {Scoring::WinPercentage, "1.5", {}},
+                          {Scoring::WinPercentage, "1.7", {}},
+                          {Scoring::WinPercentage, "0.5", 0.5},
+                          {Scoring::WinPercentage, "½", 0.5}}) {
+        SCOPED_TRACE(c.draw);
+        edit(TournamentBuilder(4, c.scoring));
+        const double before = tournament().settings.duelDrawPoints;
+        form[DuelWin] = "3";
+        form[DuelDraw] = c.draw;
+        prompter.beeps = 0;
+        EXPECT_EQ(save(), c.stored.has_value());
+        EXPECT_EQ(tournament().settings.duelDrawPoints, c.stored.value_or(before));
+        const QStringList said = prompter.takeTexts();
+        if (c.stored) {
+            EXPECT_THAT(said, ElementsAre("Setup saved"));
+            EXPECT_TRUE(isSaved());
+        } else {
+            EXPECT_EQ(refused, DuelDraw);
+            EXPECT_EQ(prompter.beeps, 1);
+            EXPECT_EQ(said, c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal});
+        }
+    }
+}
+
 TEST_F(SettingUp, AHalfPointOnceTakenDoesNotBlockLaterSaves)
 {
     edit(TournamentBuilder(4));
