@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "players/ratings_update.h"
 #include "rounds/pairing.h"
 #include "rounds/result_entry.h"
 #include "rounds/scoring.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QPushButton>
@@ -131,6 +133,43 @@ void bareWriteAndSyncOfTheSameBytes(benchmark::State &state)
     }
 }
 
+/// The largest file that is taken, for the most players and pre-registrations there can be. The ratings
+/// update estimates its time from this measure before it starts.
+void updatingRatingsFromTheLargestFile(benchmark::State &state)
+{
+    // Those of the people, then records of 15 bytes that match nobody, up to just below the largest file.
+    constexpr int otherRecords = 35500;
+    Tournament tournament = TournamentBuilder(capacity);
+    tournament.settings.sanctioned = tournament.settings.ratingAdjusting = true;
+    for (int place = 1; place <= capacity; ++place)
+        tournament.preRegistrations.push_back(
+            {"Entry " + QString::number(place), defaultRating, 0, QString::number(20000 + place), 0});
+    Program program(tournament);
+    program.open();
+    Session &session = *program.window.desk().session();
+
+    // Each pass rates everybody anew, so that each has to save.
+    std::array<QString, 2> paths;
+    for (int file = 0; file < 2; ++file) {
+        const QByteArray rating = ',' + QByteArray::number(1800 + file) + "\r\n";
+        QByteArray bytes;
+        for (int place = 1; place <= capacity; ++place)
+            bytes += QByteArray::number(10000 + place) + rating + QByteArray::number(20000 + place) + rating;
+        for (int record = 1; record <= otherRecords; ++record)
+            bytes += QByteArray::number(30000000 + record) + rating;
+        paths.at(file) = program.directory.path("ratings" + QString::number(file) + ".csv");
+        program.directory.write("ratings" + QString::number(file) + ".csv", bytes);
+    }
+    int file = 0;
+    for ([[maybe_unused]] const auto pass : state) {
+        file = 1 - file;
+        updateRatingsFromFile(session, paths.at(file));
+        if (session.tournament().player(1).rating != 1800 + file)
+            state.SkipWithError("The ratings were not updated");
+    }
+    state.counters["bytes"] = static_cast<double>(QFileInfo(paths.at(0)).size());
+}
+
 void openingTheTournament(benchmark::State &state)
 {
     Program program(played(capacity, roundLimit));
@@ -190,6 +229,7 @@ int main(int argc, char *argv[])
     add("EnteringAndSavingAResult", enteringAndSavingAResult);
     add("BareWriteAndSyncOfTheSameBytes", bareWriteAndSyncOfTheSameBytes);
     add("OpeningTheTournament", openingTheTournament);
+    add("UpdatingRatingsFromTheLargestFile", updatingRatingsFromTheLargestFile);
     using enum MenuItem;
     for (const MenuItem item :
          {EditPlayers, EnterResults, ViewMasterList, ViewPlayersByName, ViewPlayersByRating,

@@ -23,14 +23,13 @@ using Ratings = QHash<QString, int>;
 
 bool confirmDuration(Session &session, qint64 fileSize)
 {
-    constexpr double bytesPerRecord = 14;
-    constexpr double comparisonsInTwoMinutes = 830000;
-    constexpr double twoMinutes = 120;
+    // Measured with the benchmark UpdatingRatingsFromTheLargestFile, on one core of a 2.4 GHz AMD EPYC
+    // virtual machine with 15 cores: a file of 556,452 bytes, just below the largest that is taken, was read,
+    // matched against 998 players and 998 pre-registrations, and saved in 103 to 115 ms (medians of runs of
+    // five and nine): 4.8 MB a second or more. With fewer people it is faster still.
+    constexpr double bytesPerSecond = 4.5e6;
     constexpr int secondsWorthAsking = 10;
-    const Tournament &tournament = session.tournament();
-    const auto people = static_cast<double>(tournament.players.size() + tournament.preRegistrations.size());
-    const double comparisons = static_cast<double>(fileSize) / bytesPerRecord * people;
-    const int seconds = static_cast<int>(comparisons / comparisonsInTwoMinutes * twoMinutes) + 1;
+    const int seconds = static_cast<int>(static_cast<double>(fileSize) / bytesPerSecond) + 1;
     return seconds <= secondsWorthAsking
            || session.prompter().confirm(session.texts()[Msg::OperationWillTake] + QString::number(seconds)
                                              + session.texts()[Msg::Seconds],

@@ -89,9 +89,7 @@ TEST_F(UserFiles, RatingsChangeOnlyByAFileWithoutFault)
                                                       {"10001,1800", "ASCII 13"},
                                                       {record + "10002,999\n", "Invalid values"},
                                                       {record + "10002", "Read error"},
-                                                      {record.repeated(50000), "too big"},
-                                                      {record.repeated(30000), "about 12 seconds"}};
-    prompter.answers = {Answer::Cancel};
+                                                      {record.repeated(50000), "too big"}};
     for (const auto &[bytes, message] : refused) {
         EXPECT_THAT(importRatings(bytes), HasText(message));
         EXPECT_EQ(tournament(), start) << message;
@@ -103,6 +101,18 @@ TEST_F(UserFiles, RatingsChangeOnlyByAFileWithoutFault)
     EXPECT_EQ(tournament().player(2).rating, defaultRating);
     EXPECT_EQ(tournament().preRegistrations.front().rating, 2000);
     EXPECT_TRUE(isSaved());
+}
+
+TEST_F(UserFiles, ALargeFileAtTheMostPlayersIsReadWithoutAskingHowLongItMayTake)
+{
+    Tournament full = TournamentBuilder(capacity);
+    full.settings.sanctioned = full.settings.ratingAdjusting = true;
+    open(full);
+    QByteArray bytes;
+    for (int record = 30000; record >= 1; --record)
+        bytes += QByteArray::number(10000 + record) + ",1800\r\n";
+    EXPECT_EQ(importRatings(bytes), "Enrolled: 998 ratings updated");
+    EXPECT_EQ(tournament().player(capacity).rating, 1800);
 }
 
 TEST_F(UserFiles, ADamagedFileIsReportedOrGivesWhatCanBeOpenedAgain)
