@@ -107,8 +107,12 @@ void MainWindow::addWindowList(QMenu *menu)
         for (ChildWindow *window : m_workspace->windows()) {
             if (window->isHidden())
                 continue;
-            const QString number = QString::number(list->actions().size() + 1);
-            QAction *action = list->addAction('&' + number + ' ' + window->windowTitle().replace('&', "&&"));
+            // An access key is one character, so the entries after the ninth have none.
+            constexpr int lastWithAccessKey = 9;
+            const qsizetype number = list->actions().size() + 1;
+            const QString accessKey = number <= lastWithAccessKey ? "&" : "";
+            QAction *action = list->addAction(accessKey + QString::number(number) + ' '
+                                              + window->windowTitle().replace('&', "&&"));
             action->setCheckable(true);
             action->setChecked(window == m_workspace->current());
             connect(action, &QAction::triggered, window, [=, this] { m_workspace->present(window); });

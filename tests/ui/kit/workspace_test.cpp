@@ -118,6 +118,26 @@ TEST_F(WindowKit, AnAccessKeyThatTwoMenusShareOpensTheSecondOnlyWhenRepeated)
     EXPECT_TRUE(action(MenuItem::PerformMenu)->menu()->isVisible());
 }
 
+TEST_F(WindowKit, TheFirstNineWindowsInTheFileMenuHaveAnAccessKeyEach)
+{
+    desk().workspace().closeAll();
+    for (const WindowId id :
+         {WindowId::PlayerList, WindowId::ProgramByTable, WindowId::ProgramByPlayer, WindowId::Standings,
+          WindowId::TotalStandings, WindowId::SanctionedMasterList, WindowId::SanctionedReport,
+          WindowId::Summary, WindowId::Queries, WindowId::TiebreakerDetails, WindowId::Playoff})
+        showTable(desk(), id, {200, 200}, {"Table"});
+
+    press(Qt::Key_F, Qt::AltModifier);
+    QStringList keys;
+    for (const QAction *entry : action(MenuItem::FileMenu)->menu()->actions()) {
+        if (entry->actionGroup())
+            keys << QKeySequence::mnemonic(entry->text()).toString();
+    }
+    press(Qt::Key_Escape);
+    EXPECT_THAT(keys, ElementsAre("Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Alt+8",
+                                  "Alt+9", "", ""));
+}
+
 } // namespace
 
 } // namespace tornivo
