@@ -135,7 +135,7 @@ std::optional<QString> Creation::drawCode(const QString &except) const
     QStringList codes = freeCodes(m_directory);
     codes.removeOne(except);
     if (codes.isEmpty()) {
-        m_prompter.warn("Every tournament code is in use in " + directoryText(m_directory));
+        m_prompter.warn(m_texts[Msg::EveryCodeInUse] + directoryText(m_directory));
         return std::nullopt;
     }
     return codes.at(m_random.bounded(codes.size()));

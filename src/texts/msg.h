@@ -792,6 +792,9 @@ enum class Msg {
     DeleteByeButton = 737,
     EnterByeButton = 738,
     DoubleClickPlayers = 739,
+
+    // Texts that the program adds to the numbered ones, after the last number
+    EveryCodeInUse = 751,
 };
 Q_ENUM_NS(Msg)
 

@@ -1,5 +1,6 @@
 #include "setup/creation.h"
 
+#include "store/data_directory.h"
 #include "support/session_test.h"
 
 namespace tornivo {
@@ -70,6 +71,24 @@ TEST_F(Creating, LeavesATournamentThatTookItsCodeMeanwhile)
     ASSERT_TRUE(creation.accept(draft));
     EXPECT_EQ(directory.read(draft.code + "rund.dat"), "other");
     EXPECT_EQ(directory.files().size(), 3);
+}
+
+TEST_F(Creating, SaysInItsLanguageWhenEveryCodeIsInUse)
+{
+    texts = Texts(Language::French);
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        for (int number = 100; number <= 999; ++number) {
+            if (const QString code = letter + QString::number(number); code != "Z999")
+                directory.write(code + "rund.dat", {});
+        }
+    }
+    prompter.inputs = {"Cup"};
+    const Tournament draft = creation.start().value();
+    EXPECT_EQ(draft.code, "Z999");
+    prompter.takeTexts();
+    EXPECT_FALSE(creation.plan(draft, {.isDouble = true}));
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre("Tous les codes de tournoi sont déjà utilisés dans "
+                                                  + directoryText(directory.path())));
 }
 
 TEST_F(Creating, AnOptionBringsThoseItNeedsAndClearsThoseItExcludes)
