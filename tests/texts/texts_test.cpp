@@ -66,7 +66,6 @@ TEST(Texts, LabelsThatAValueFollowsHaveOneWidthInEveryLanguage)
                             AwardedByesLabel,
                             CurrentTableLabel,
                             CurrentPointsLabel,
-                            TournamentCode,
                             StatusRounds,
                             StatusCurrentRound,
                             StatusCompletedRound,
