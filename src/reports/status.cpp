@@ -39,8 +39,10 @@ QStringList statusLines(const Tournament &tournament, const Texts &texts)
     const int current = tournament.currentRound();
     const auto figure = [](int value) { return rightAligned(value, 3); };
 
+    // The code ends where the figures below it end, in every language, however long its label is.
+    constexpr int codeColumn = 23;
     QStringList lines{' ' + settings.tournamentName,
-                      texts[Msg::TournamentCode] + blanks(7) + tournament.code};
+                      leftAligned(texts[Msg::TournamentCode], codeColumn) + tournament.code};
     if (tournament.semiDouble)
         lines << ' ' + texts[Msg::SemiDoubleTournament];
     if (settings.pointConversion)

@@ -101,6 +101,17 @@ TEST_F(Opening, ReadsHandWrittenFilesAndWritesThemBackToTheByte)
     EXPECT_THAT(prompter.boxes, IsEmpty());
 }
 
+TEST_F(Opening, TheStatusShowsTheCodeOverTheFiguresInEveryLanguage)
+{
+    putHandWritten();
+    const std::unique_ptr<Session> session = open();
+    for (const Language language : {Language::English, Language::French, Language::Danish}) {
+        const QStringList lines = statusLines(session->tournament(), Texts(language));
+        EXPECT_TRUE(lines[1].endsWith(" K417")) << lines[1];
+        EXPECT_EQ(lines[1].size(), lines[3].size()) << lines[1] << "\n" << lines[3];
+    }
+}
+
 TEST_F(Opening, MissingAndOddLinesTakeTheirStartUpValues)
 {
     directory.write("K417rund.dat", crlf(R"(0|0|0|"    "|0|)"));
