@@ -50,6 +50,10 @@ LineList::LineList(const QString &name, SelectionMode selection)
     setItemDelegate(new LineDelegate(this));
     setContextMenuPolicy(Qt::PreventContextMenu);
     paint(this, colours::lightGrey);
+    connect(this, &QListWidget::clicked, this, [this](const QModelIndex &index) {
+        if (!m_endsDoubleClick)
+            emit rowPicked(index.row());
+    });
 }
 
 void LineList::addLine(const QString &text, int record)
@@ -183,6 +187,7 @@ QSize LineList::sizeHint() const
 
 void LineList::mousePressEvent(QMouseEvent *event)
 {
+    m_endsDoubleClick = false;
     if (event->button() != Qt::RightButton)
         QListWidget::mousePressEvent(event);
 }
@@ -193,6 +198,7 @@ void LineList::mouseReleaseEvent(QMouseEvent *event)
         emit rightClicked();
     else
         QListWidget::mouseReleaseEvent(event);
+    m_endsDoubleClick = false;
 }
 
 void LineList::mouseDoubleClickEvent(QMouseEvent *event)
@@ -200,6 +206,8 @@ void LineList::mouseDoubleClickEvent(QMouseEvent *event)
     // Not passed on: the handler may refill the list under the event's feet.
     if (const QModelIndex index = indexAt(event->pos());
         index.isValid() && event->button() == Qt::LeftButton) {
+        // Its first click was a pick already; the release that ends it is none.
+        m_endsDoubleClick = true;
         selectOnly(index.row());
         emit rowChosen(index.row());
     }
@@ -209,6 +217,7 @@ void LineList::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && currentItem()) {
         selectOnly(currentRow());
+        emit rowPicked(currentRow());
         emit rowChosen(currentRow());
     } else if (event->key() == Qt::Key_Delete) {
         emit rightClicked();

@@ -47,6 +47,8 @@ public:
 signals:
     /// A double-click, or the space bar on the current row.
     void rowChosen(int row);
+    /// A click of the left button on a row, or the space bar on the current row. A double-click is one pick.
+    void rowPicked(int row);
     /// The right mouse button, or the Delete key. The current row stays what it was.
     void rightClicked();
 
@@ -60,6 +62,7 @@ private:
     bool shows(const std::vector<RecordLine> &lines) const;
 
     int m_columns = 0;
+    bool m_endsDoubleClick = false;
 };
 
 } // namespace tornivo

@@ -30,8 +30,7 @@ public:
         setDefaultButton(swap);
         setEscapeButton(exit);
 
-        connect(m_tables, &LineList::clicked, this, &TableSwapWindow::chooseCurrent);
-        connect(m_tables, &LineList::rowChosen, this, &TableSwapWindow::chooseCurrent);
+        connect(m_tables, &LineList::rowPicked, this, &TableSwapWindow::chooseRow);
         fill();
     }
 
@@ -49,10 +48,10 @@ private:
                           + texts()[Msg::HowToSwapTables] + '\n' + texts()[Msg::BeforeAnnouncingPairing]);
     }
 
-    void chooseCurrent()
+    void chooseRow(int row)
     {
         const bool onlyFirstIsChosen = parseNumber(m_first->text()) && !parseNumber(m_second->text());
-        (onlyFirstIsChosen ? m_second : m_first)->setText(QString::number(m_tables->currentRecord()));
+        (onlyFirstIsChosen ? m_second : m_first)->setText(QString::number(m_tables->recordAt(row)));
         if (m_first->text() == m_second->text())
             m_second->clear();
     }

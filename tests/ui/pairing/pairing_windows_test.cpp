@@ -74,6 +74,29 @@ TEST_F(PairingWindowsTest, TablesAreSwappedUntilAResultIsEntered)
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::TablesSwapped], texts()[Msg::RoundHasResults]));
 }
 
+TEST_F(PairingWindowsTest, EachClickOrDoubleClickInTheTableListIsOneChoice)
+{
+    open(inRoundTwo());
+    choose(MenuItem::SwapTables);
+    const auto boxes = [this] { return textOf("first") + '/' + textOf("second"); };
+    const std::vector<Match> drawn = tournament().round(2).matches;
+    const std::vector<Match> swapped{drawn[0], {2, 2, 4}, {3, 5, 7}};
+    for (const auto &[isDouble, afterSwap] : {std::pair(false, swapped), {true, drawn}}) {
+        const auto chooseRow = [&](int row) {
+            isDouble ? doubleClickRow("tables", row) : clickRow("tables", row);
+        };
+        chooseRow(0);
+        chooseRow(0);
+        EXPECT_EQ(boxes(), "1/") << isDouble;
+        chooseRow(2);
+        EXPECT_EQ(boxes(), "1/3") << isDouble;
+        chooseRow(1);
+        EXPECT_EQ(boxes(), "2/3") << isDouble;
+        click("swap");
+        EXPECT_EQ(tournament().round(2).matches, afterSwap) << isDouble;
+    }
+}
+
 TEST_F(PairingWindowsTest, WindowsThatRearrangeARoundDoNotOfferTheOneBeforeWhenItIsDeleted)
 {
     for (const auto &[item, list] :
