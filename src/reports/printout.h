@@ -4,20 +4,45 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <vector>
 
 namespace tornivo {
-
-/// Pages of lines, for a fixed-pitch font.
-struct Printout {
-    std::vector<QStringList> pages;
-};
 
 /// A page is full when its count of lines exceeds this.
 inline constexpr int linesPerPage = 50;
 
 /// The heading line and the blank lines around it, for the printouts that count them towards a full page.
 inline constexpr int pageHeadingLineCount = 3;
+
+/// Room for every line of a page on one sheet.
+inline constexpr int unlimitedLines = std::numeric_limits<int>::max();
+
+/// Pages of lines, for a fixed-pitch font.
+class Printout {
+public:
+    /// Pages laid out by hand, without a heading. A page that does not fit its sheet goes on on another.
+    Printout(const std::vector<QStringList> &pages = {}); // NOLINT(google-explicit-constructor)
+
+    /// The pages for a sheet of `linesPerSheet` lines. Each begins with the heading and the title lines, and
+    /// ends before an entry or a block that would pass the foot of the sheet; its heading has its number.
+    std::vector<QStringList> pages(int linesPerSheet = unlimitedLines) const;
+
+private:
+    friend class PrintoutBuilder;
+
+    /// What the maker asked for, in order, so that the pages can be laid out again for another sheet.
+    struct Step {
+        enum Kind { Lines, CountedLines, Count, RoomFor, NewPage } kind;
+        QStringList lines;
+        int number = 0;
+    };
+
+    QString m_heading; ///< The page number follows it. Empty for pages laid out by hand.
+    QStringList m_titleLines;
+    int m_startCount = 0;
+    std::vector<Step> m_steps;
+};
 
 /// The line at the top of each page. All name the program and the tournament.
 enum class PageHeading {
@@ -38,29 +63,22 @@ public:
     PrintoutBuilder(const ReportContext &context, PageHeading heading, QStringList titleLines,
                     int startCount = 0);
 
-    /// Adds a line that does not count towards a full page.
+    /// Adds lines that do not count towards a full page. A sheet may end between them.
     void add(const QString &line = {});
-    /// Adds a line, counts it, and ends the page if that is full.
+    /// Adds an entry, counts it, and ends the page if that is full. Its lines stay on one sheet.
     void addCounted(const QString &line = {});
     /// Raises the count without ending the page.
-    void count(int lines) { m_count += lines; }
-    /// Ends the page if its count leaves no room for `lines` more.
+    void count(int lines);
+    /// Ends the page if its count, or its sheet, leaves no room for `lines` more.
     void breakUnlessRoomFor(int lines);
     /// What follows goes on a new page.
     void breakPage();
 
     /// Pages with nothing under their titles are left out.
-    Printout finish() const;
+    Printout finish() const { return m_printout; }
 
 private:
-    QString headingLine(int page) const;
-
-    ReportContext m_context;
-    PageHeading m_heading;
-    QStringList m_titleLines;
-    int m_startCount;
-    int m_count;
-    std::vector<QStringList> m_bodies;
+    Printout m_printout;
 };
 
 } // namespace tornivo

@@ -33,7 +33,7 @@ TEST_F(MatchProgramTest, TablesStandBetweenOrdinaryAndAwardedByes)
     const Table table = matchProgramByTable(context(), 1);
     EXPECT_THAT(columnOf(table, 3), ElementsAre("", "2-1-0", "0-0-1", ""));
     EXPECT_THAT(columnOf(table, 4), ElementsAre("*** BYE ***", "Player 2", "Åse", "*** Awarded Bye ***"));
-    EXPECT_THAT(matchProgramByTablePrintout(context(), 1).pages.at(0).mid(7),
+    EXPECT_THAT(matchProgramByTablePrintout(context(), 1).pages().at(0).mid(7),
                 ElementsAre("      Åse (5)                        ** BYE **                     3", "",
                             "  1   Player 1 (1)                 - Player 2 (2)                  3-0",
                             "  2   Player 3 (3)                 - Åse (4)                       1-1",
@@ -44,8 +44,8 @@ TEST_F(MatchProgramTest, OnlyTheRoundBeingPlayedShowsThePointsBeforeIt)
 {
     EXPECT_THAT(columnOf(matchProgramByPlayer(context(), 1), 1), testing::Each(""));
     EXPECT_THAT(columnOf(matchProgramByPlayer(context(), 2), 1), ElementsAre("3", "1", "3", "0", "1", "3"));
-    EXPECT_THAT(matchProgramByTablePrintout(context(), 2).pages.at(0).at(7), HasText(" 3-3"));
-    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 2).pages.at(0).at(8),
+    EXPECT_THAT(matchProgramByTablePrintout(context(), 2).pages().at(0).at(7), HasText(" 3-3"));
+    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 2).pages().at(0).at(8),
               "Åse (4)                       1    3  Player 2 (2)                   0");
 }
 
@@ -55,10 +55,10 @@ TEST_F(MatchProgramTest, HalfPointsAreAlignedByTableAndLeftOutByPlayer)
              .with([](Tournament &t) { t.settings.matchDrawPoints = 0.5; })
              .round({{1, 2, MatchResult{2, 0, 0}}, {3, 4, MatchResult{1, 1, 1}}})
              .round({{1, 3, {}}, {4, 2, {}}}));
-    const QStringList byTable = matchProgramByTablePrintout(context(), 2).pages.at(0);
+    const QStringList byTable = matchProgramByTablePrintout(context(), 2).pages().at(0);
     EXPECT_EQ(byTable.at(7).mid(66), "3   0.5");
     EXPECT_EQ(byTable.at(8).mid(66), "0.5 0");
-    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 2).pages.at(0).at(7),
+    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 2).pages().at(0).at(7),
               "Player 1 (1)                       1  Player 3 (3)");
 }
 
@@ -69,9 +69,9 @@ TEST_F(MatchProgramTest, Round1OfASemiDoubleShowsThePointsCarriedByPlayerOnly)
         t.player(1).rating = 12;
     }));
     EXPECT_THAT(columnOf(matchProgramByPlayer(context(), 1), 4), ElementsAre("0", "12"));
-    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 1).pages.at(0).at(7),
+    EXPECT_EQ(matchProgramByPlayerPrintout(context(), 1).pages().at(0).at(7),
               "Player 1 (1)                 12    1  Player 2 (2)                   0");
-    EXPECT_EQ(matchProgramByTablePrintout(context(), 1).pages.at(0).at(7),
+    EXPECT_EQ(matchProgramByTablePrintout(context(), 1).pages().at(0).at(7),
               "  1   Player 1 (1)                 - Player 2 (2)");
 }
 

@@ -119,16 +119,16 @@ TEST_F(MatchReports, PrintedLayoutsKeepLongMemberNumbersApart)
     tournament().player(2).memberNumber = "12345678";
     const Printout three =
         sanctionedReportPrintout(context(), reportedMatches(playoff), ReportLayout::ThreeColumns);
-    ASSERT_EQ(three.pages.size(), 1U);
-    EXPECT_THAT(three.pages[0].mid(7),
+    ASSERT_EQ(three.pages().size(), 1U);
+    EXPECT_THAT(three.pages()[0].mid(7),
                 ElementsAre("  1    10001 12345678       10004  10003       10005  10006   X  ", "", "",
                             "P/O    10001 12345678       10004  10003      "));
 
     const Printout one =
         sanctionedReportPrintout(context(), reportedMatches(playoff), ReportLayout::OneColumn);
-    ASSERT_EQ(one.pages.size(), 2U);
-    EXPECT_EQ(one.pages[0][9], "                 1       10005    10006   X  ");
-    EXPECT_EQ(one.pages[1][7], "             Playoff     10001 12345678");
+    ASSERT_EQ(one.pages().size(), 2U);
+    EXPECT_EQ(one.pages()[0][9], "                 1       10005    10006   X  ");
+    EXPECT_EQ(one.pages()[1][7], "             Playoff     10001 12345678");
 }
 
 } // namespace

@@ -32,11 +32,11 @@ TEST_F(PlayerListsTest, TheListsDifferOnAPlayerWhoLeftAfterTheLastRound)
     open(TournamentBuilder(1).with(
         [](Tournament &t) { t.player(1).status = PlayerStatus::droppedOutAfter(8); }));
     EXPECT_EQ(masterList(context()).rows.at(0).cells.last(), "Removed");
-    EXPECT_EQ(playerListByNamePrintout(context()).pages.at(0).last(),
+    EXPECT_EQ(playerListByNamePrintout(context()).pages().at(0).last(),
               "   1   Player 1                      10001             Removed");
-    EXPECT_EQ(masterListPrintout(context()).pages.at(0).last(),
+    EXPECT_EQ(masterListPrintout(context()).pages().at(0).last(),
               "   1   Player 1                     10001             Drop-out / 8");
-    EXPECT_EQ(sanctionedMasterListPrintout(context()).pages.at(0).last(),
+    EXPECT_EQ(sanctionedMasterListPrintout(context()).pages().at(0).last(),
               "              1 Player 1                       10001      Drop-out / 8");
 }
 
@@ -44,9 +44,9 @@ TEST_F(PlayerListsTest, EachListFillsItsFirstPageWithItsOwnNumberOfLines)
 {
     constexpr int linesAbove = 7;
     open(TournamentBuilder(52).with([](Tournament &t) { t.preRegistrations.assign(52, {.name = "Late"}); }));
-    EXPECT_EQ(masterListPrintout(context()).pages.at(0).size(), linesAbove + 50);
-    EXPECT_EQ(playerListByNamePrintout(context()).pages.at(0).size(), linesAbove + 51);
-    EXPECT_EQ(preRegistrationListPrintout(context()).pages.at(0).size(), linesAbove + 44);
+    EXPECT_EQ(masterListPrintout(context()).pages().at(0).size(), linesAbove + 50);
+    EXPECT_EQ(playerListByNamePrintout(context()).pages().at(0).size(), linesAbove + 51);
+    EXPECT_EQ(preRegistrationListPrintout(context()).pages().at(0).size(), linesAbove + 44);
 }
 
 TEST_F(PlayerListsTest, ASemiDoubleListsThePointsCarriedInPlaceOfTheRating)
@@ -56,11 +56,11 @@ TEST_F(PlayerListsTest, ASemiDoubleListsThePointsCarriedInPlaceOfTheRating)
         t.player(1).rating = 12;
         t.preRegistrations = {{"Zed", 9, 0, "555", 2}, {"Anne", 3, 0, "77", 0}};
     }));
-    EXPECT_THAT(playerListByRatingPrintout(context()).pages.at(0).mid(3),
+    EXPECT_THAT(playerListByRatingPrintout(context()).pages().at(0).mid(3),
                 ElementsAre("Players by Points Carried", "",
                             "Number Name                         Member  Carry Byes", "",
                             "   1   Player 1                      10001    12"));
-    EXPECT_THAT(preRegistrationListPrintout(context()).pages.at(0).mid(5),
+    EXPECT_THAT(preRegistrationListPrintout(context()).pages().at(0).mid(5),
                 ElementsAre("        Name                     DCI-Number  Carry Byes", "",
                             "        Anne                            77       3  0",
                             "        Zed                            555       9  2"));
@@ -80,7 +80,7 @@ TEST_F(PlayerListsTest, AwardedByesAreListedFewestFirstAndNotForTheDeleted)
 
     tournament().player(1).awardedByes = 2;
     tournament().player(2).awardedByes = 1;
-    EXPECT_THAT(awardedByesPrintout(context()).pages.at(0).mid(6),
+    EXPECT_THAT(awardedByesPrintout(context()).pages().at(0).mid(6),
                 ElementsAre("", "     Enrolled players", "     ----------------", "",
                             "     1    10002 Player 2                (2)",
                             "     2    10001 Player 1                (1)"));

@@ -12,7 +12,7 @@ protected:
     {
         open(builder.round({{1, 2, MatchResult{2, 0, 0}}}));
         const QStringList page =
-            standingsPrintout(context(), StandingsScope::Current, withTiebreakers).pages.at(0);
+            standingsPrintout(context(), StandingsScope::Current, withTiebreakers).pages().at(0);
         return {page.at(page.size() - 4), page.at(page.size() - 2)};
     }
 };
@@ -50,9 +50,9 @@ TEST_F(StandingsPrintoutTest, OnlyTheStandingsBeforeTheCutListThoseWhoMissedIt)
         t.cutRound = 1;
         t.player(4).status = PlayerStatus::missedCut();
     }));
-    EXPECT_THAT(standingsPrintout(context(), StandingsScope::BeforeCut, false).pages.at(0).join('\n'),
+    EXPECT_THAT(standingsPrintout(context(), StandingsScope::BeforeCut, false).pages().at(0).join('\n'),
                 HasText("Player 4"));
-    EXPECT_THAT(standingsPrintout(context(), StandingsScope::Current, false).pages.at(0).join('\n'),
+    EXPECT_THAT(standingsPrintout(context(), StandingsScope::Current, false).pages().at(0).join('\n'),
                 testing::Not(HasText("Player 4")));
 }
 

@@ -103,7 +103,7 @@ TEST_F(Summary, TellsOfTheStaffAndTheCutOnScreenAndOnPaper)
                                "Tiebreakers were zero'ed after the cut\n"));
     EXPECT_TRUE(shown.endsWith("Log of cuts:\n============\n \nAn entry"));
 
-    const QString printed = summaryPrintout(context(), {}).pages.at(0).join('\n');
+    const QString printed = summaryPrintout(context(), {}).pages().at(0).join('\n');
     EXPECT_THAT(printed, HasText("Head Judge \n  Organizer"));
     EXPECT_THAT(printed, HasText("after the cut.\n\nByes:\n====\n\n None\n"));
 }
@@ -128,9 +128,9 @@ TEST_F(Summary, ALongListOfByesGoesOnUnderTheNextPagesTitle)
              })
              .play(1));
     const Printout printout = summaryPrintout(context(), {});
-    ASSERT_EQ(printout.pages.size(), 2U);
-    EXPECT_EQ(printout.pages[1][5], "Round  1:  31 Player 31 (awarded)");
-    EXPECT_EQ(printout.pages[1].last(), "Played the last round  60");
+    ASSERT_EQ(printout.pages().size(), 2U);
+    EXPECT_EQ(printout.pages()[1][5], "Round  1:  31 Player 31 (awarded)");
+    EXPECT_EQ(printout.pages()[1].last(), "Played the last round  60");
 }
 
 TEST_F(Summary, AProvisionalViewDropsThePlayoffAndNeedsEightPlayers)
@@ -151,7 +151,7 @@ TEST_F(Summary, AProvisionalPrintoutIsAskedForAndKeepsThePlayoff)
     EXPECT_FALSE(mayPrintSummary(session()));
     EXPECT_TRUE(mayPrintSummary(session()));
     EXPECT_TRUE(directory.exists("K417elim.dat"));
-    EXPECT_THAT(summaryPrintout(context(), {}).pages.at(0), Contains(texts[Msg::ProvisionalTop8]));
+    EXPECT_THAT(summaryPrintout(context(), {}).pages().at(0), Contains(texts[Msg::ProvisionalTop8]));
 }
 
 TEST(TopEightHeadings, CarryStandsOverItsColumnInFrenchToo)

@@ -20,7 +20,7 @@ protected:
     }
     QString firstLine(const CombinedStandings &combined)
     {
-        return totalStandingsPrintout(context(), combined).pages.at(0).at(8);
+        return totalStandingsPrintout(context(), combined).pages().at(0).at(8);
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(TotalStandings, APageHolds51PlayersUnderItsOwnHeadings)
         combine(TournamentBuilder(120).play(1), TournamentBuilder(120).play(1));
     const Printout printout = totalStandingsPrintout(context(), combined);
     QStringList ranks;
-    for (const QStringList &page : printout.pages) {
+    for (const QStringList &page : printout.pages()) {
         EXPECT_THAT(page.at(3), HasText("J100 and K417 after round 1"));
         ranks << page.at(8).left(4) + page.last().left(3);
     }

@@ -160,7 +160,7 @@ TEST_F(Playoff, TheStrokesOfTheDrawingJoinUp)
     PlayoffPairing pairing(open(TournamentBuilder(16).play(1)));
     pairing.pair(16);
     QStringList strokes;
-    for (const QString &line : bracketPrintout(context(), pairing.seeding(), true).pages.at(0).mid(16))
+    for (const QString &line : bracketPrintout(context(), pairing.seeding(), true).pages().at(0).mid(16))
         strokes << line.mid(37);
     EXPECT_EQ('\n' + strokes.join('\n'), R"(
 ________

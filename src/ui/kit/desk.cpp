@@ -45,7 +45,7 @@ bool Desk::print(const std::function<std::optional<Printout>()> &make)
 {
     const Dialogs::PrintJob job = m_dialogs.choosePrinter(m_dataDirectory);
     const std::optional<Printout> printout = job ? make() : std::nullopt;
-    if (!printout || printout->pages.empty())
+    if (!printout || printout->pages().empty())
         return false;
     const std::optional<QString> failure = job(*printout);
     if (failure)

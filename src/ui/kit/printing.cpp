@@ -17,31 +17,26 @@ namespace tornivo {
 
 namespace {
 
-/// A page that would need smaller type than this goes on on a further sheet.
-constexpr qreal smallestPointSize = 6;
-
+/// A quarter of an inch, which few printers can reach, and which leaves a page of a printout its whole
+/// height.
 void keepClearOfEdges(QPrinter &printer)
 {
-    constexpr qreal least = 10;
+    constexpr qreal least = 6.35;
     const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Millimeter);
     printer.setPageMargins({std::max(margins.left(), least), std::max(margins.top(), least),
                             std::max(margins.right(), least), std::max(margins.bottom(), least)},
                            QPageLayout::Millimeter);
 }
 
-/// The factor, 1 at the most, at which every line and every page fits the sheet.
-qreal scaleToFit(const Printout &printout, const QFontMetricsF &metrics, qreal pointSize, QSizeF sheet)
+/// The factor, 1 at the most, at which every line fits the width of the sheet.
+qreal scaleToWidth(const std::vector<QStringList> &pages, const QFontMetricsF &metrics, qreal width)
 {
     int columns = 1;
-    qsizetype lines = 1;
-    for (const QStringList &page : printout.pages) {
-        lines = std::max(lines, page.size());
+    for (const QStringList &page : pages) {
         for (const QString &line : page)
             columns = std::max(columns, widthOf(line));
     }
-    const qreal forHeight = sheet.height() / (static_cast<qreal>(lines) * metrics.lineSpacing());
-    return std::min({1.0, sheet.width() / (columns * metrics.horizontalAdvance(u'M')),
-                     std::max(forHeight, smallestPointSize / pointSize)});
+    return std::min(1.0, width / (columns * metrics.horizontalAdvance(u'M')));
 }
 
 bool paintPages(QPrinter &printer, const QFont &font, const Printout &printout)
@@ -51,22 +46,25 @@ bool paintPages(QPrinter &printer, const QFont &font, const Printout &printout)
         return false;
     const QFontMetricsF metrics(font, &printer);
     const QSizeF sheet = printer.pageRect(QPrinter::DevicePixel).size();
-    const qreal scale = scaleToFit(printout, metrics, font.pointSizeF(), sheet);
-    const int linesPerSheet = std::max(1, qFloor((sheet.height() + 1) / (scale * metrics.lineSpacing())));
+    const int lines = linesPerSheet(printer, font, printout);
+    const std::vector<QStringList> pages = printout.pages(lines);
+    // A page number of more digits may lengthen a heading; smaller type only leaves more room below.
+    const qreal scale = std::min(scaleToWidth(printout.pages(), metrics, sheet.width()),
+                                 scaleToWidth(pages, metrics, sheet.width()));
     painter.setFont(font);
     painter.scale(scale, scale);
     // A name in a right-to-left script must not turn its whole line round.
     painter.setLayoutDirection(Qt::LeftToRight);
 
+    // Only an entry taller than a sheet goes on on another.
     bool isFirstSheet = true;
-    for (const QStringList &page : printout.pages) {
+    for (const QStringList &page : pages) {
         for (int i = 0; i < page.size(); ++i) {
-            if (i % linesPerSheet == 0 && !std::exchange(isFirstSheet, false) && !printer.newPage()) {
+            if (i % lines == 0 && !std::exchange(isFirstSheet, false) && !printer.newPage()) {
                 printer.abort();
                 return false;
             }
-            painter.drawText(QPointF(0, metrics.ascent() + (i % linesPerSheet) * metrics.lineSpacing()),
-                             page[i]);
+            painter.drawText(QPointF(0, metrics.ascent() + (i % lines) * metrics.lineSpacing()), page[i]);
         }
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
@@ -103,6 +101,14 @@ std::optional<QString> printToFile(QPrinter &printer, const QFont &font, const P
 }
 
 } // namespace
+
+int linesPerSheet(const QPrinter &printer, const QFont &font, const Printout &printout)
+{
+    const QFontMetricsF metrics(font, &printer);
+    const QSizeF sheet = printer.pageRect(QPrinter::DevicePixel).size();
+    const qreal scale = scaleToWidth(printout.pages(), metrics, sheet.width());
+    return std::max(1, qFloor((sheet.height() + 1) / (scale * metrics.lineSpacing())));
+}
 
 QFont defaultPrinterFont()
 {

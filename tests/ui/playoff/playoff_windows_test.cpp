@@ -20,7 +20,7 @@ TEST_F(PlayoffWindows, FromThePairingToTheFinal)
     doubleClickRow("pairing", 4);
     EXPECT_EQ(control<LineList>("pairing")->lines()[2], "  3 (  3) Player 3");
     click("print");
-    EXPECT_EQ(dialogs.printouts.at(0).pages.at(0).at(5).trimmed(), "Method: By tournament organizers");
+    EXPECT_EQ(dialogs.printouts.at(0).pages().at(0).at(5).trimmed(), "Method: By tournament organizers");
 
     click("results");
     EXPECT_FALSE(isShown(WindowId::Playoff));

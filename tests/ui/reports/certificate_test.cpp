@@ -18,7 +18,7 @@ protected:
         dialogs.inputs = {player};
         dialogs.answers = {Answer::No};
         choose(MenuItem::PrintCertificate);
-        return dialogs.printouts.empty() ? QString() : dialogs.printouts[0].pages.at(0).join('\n');
+        return dialogs.printouts.empty() ? QString() : dialogs.printouts[0].pages().at(0).join('\n');
     }
 };
 

@@ -54,12 +54,12 @@ TEST_F(ListCommandsTest, TheStandingsAskForTiebreakersAfterTheDialogsUnlessTheyA
     dialogs.answers = {Answer::No};
     choose(PrintStandings);
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre("Tiebreakers?"));
-    EXPECT_THAT(dialogs.printouts.at(0).pages.at(0).join('\n'), testing::Not(HasText("Win %")));
+    EXPECT_THAT(dialogs.printouts.at(0).pages().at(0).join('\n'), testing::Not(HasText("Win %")));
 
     open(TournamentBuilder(4).rounds(1).play(1));
     choose(PrintStandings);
     EXPECT_THAT(dialogs.takeTexts(), IsEmpty());
-    EXPECT_THAT(dialogs.printouts.at(1).pages.at(0).join('\n'), HasText("Win %"));
+    EXPECT_THAT(dialogs.printouts.at(1).pages().at(0).join('\n'), HasText("Win %"));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ TEST_F(MatchProgramWindowsTest, TheChooserOffersTheLatestRoundFirstAndDoesTheLas
     type("\n");
     EXPECT_FALSE(isShown(WindowId::RoundChooser));
     EXPECT_FALSE(isShown(WindowId::ProgramByPlayer));
-    EXPECT_THAT(dialogs.printouts.at(0).pages.at(0).at(3), HasText("by table for round 2"));
+    EXPECT_THAT(dialogs.printouts.at(0).pages().at(0).at(3), HasText("by table for round 2"));
 }
 
 TEST_F(MatchProgramWindowsTest, CloseWhenTheirPairingChangesButNotForAResult)
