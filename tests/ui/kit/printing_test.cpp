@@ -117,6 +117,21 @@ TEST_F(PrintingTest, AFileThatCannotBeWrittenIsReported)
     EXPECT_NE(print({{{"line"}}}, "missing/report.pdf"), std::nullopt);
 }
 
+TEST_F(PrintingTest, APageEndsBeforeAnEntryThatWouldPassTheFootOfItsSheet)
+{
+    open(TournamentBuilder(2));
+    PrintoutBuilder builder(context(), PageHeading::Dated, {"Title"});
+    for (const QString entry : {"1", "2", "3"})
+        builder.addCounted(entry + "\n goes on");
+    const Printout printout = builder.finish();
+    const std::vector<QStringList> pages = printout.pages(9);
+    ASSERT_EQ(pages.size(), 2U);
+    EXPECT_EQ(pages[0].mid(pageHeadingLineCount), (QStringList{"Title", "1", " goes on", "2", " goes on"}));
+    EXPECT_EQ(pages[1].mid(pageHeadingLineCount), (QStringList{"Title", "3", " goes on"}));
+    EXPECT_THAT(pages[1].at(1), HasText(" Page  2"));
+    EXPECT_EQ(printout.pages(10).size(), 1U);
+}
+
 TEST_F(PrintingTest, AFullLastPageIsNotFollowedByAnEmptyOne)
 {
     open(TournamentBuilder(2));
