@@ -15,4 +15,11 @@ PlayoffBracket PlayoffBracket::ofSize(int size)
     return bracket;
 }
 
+bool PlayoffBracket::hasResults() const
+{
+    return std::ranges::any_of(rounds, [](const std::vector<PlayoffMatch> &round) {
+        return std::ranges::any_of(round, &PlayoffMatch::hasResult);
+    });
+}
+
 } // namespace tornivo

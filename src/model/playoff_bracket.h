@@ -36,6 +36,8 @@ struct PlayoffBracket {
     int size() const { return 2 * static_cast<int>(rounds.front().size()); }
     const PlayoffMatch &finalMatch() const { return rounds.back().front(); }
     const PlayoffMatch &thirdPlaceMatch() const { return rounds.back().back(); }
+    /// Whether a match has been played, or marked as not played.
+    bool hasResults() const;
 
     bool operator==(const PlayoffBracket &) const = default;
 };

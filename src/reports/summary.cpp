@@ -2,6 +2,8 @@
 
 #include "reports/top_eight.h"
 #include "rounds/conditions.h"
+#include "rounds/playoff_pairing.h"
+#include "rounds/playoff_results.h"
 #include "texts/fields.h"
 
 namespace tornivo {
@@ -239,7 +241,7 @@ bool prepareSummaryView(Session &session)
 {
     if (!session.tournament().isOver()) {
         const Texts &texts = session.texts();
-        if (!session.write({session.store().removal(FileKind::Playoff)}))
+        if (!dropPlayoffWithoutResults(session))
             return false;
         session.prompter().tell(texts[Msg::TournamentNotCompleted], texts[Msg::ProvisionalSummaryTitle],
                                 Icon::Information);
@@ -247,6 +249,11 @@ bool prepareSummaryView(Session &session)
             return false;
     }
     return requireTopEight(session);
+}
+
+std::optional<PlayoffBracket> summarisedPlayoff(const Session &session)
+{
+    return session.tournament().isOver() ? readablePlayoff(session) : std::nullopt;
 }
 
 bool mayPrintSummary(Session &session)

@@ -6,8 +6,11 @@
 namespace tornivo {
 
 /// Tells the organiser if the summary is provisional, or cannot be shown. While Swiss rounds remain, a
-/// playoff can only have been a trial, and its file is removed.
+/// playoff without results can only have been a trial, and its file is removed.
 bool prepareSummaryView(Session &session);
+/// The playoff that the view shows: none while Swiss rounds remain, even one that was played before rounds
+/// were added.
+std::optional<PlayoffBracket> summarisedPlayoff(const Session &session);
 /// Asks first if rounds remain to be played.
 bool mayPrintSummary(Session &session);
 

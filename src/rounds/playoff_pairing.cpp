@@ -143,6 +143,12 @@ bool mayPairPlayoff(Session &session)
     return !session.store().exists(FileKind::Playoff) || confirmNewPairing(session);
 }
 
+bool dropPlayoffWithoutResults(Session &session)
+{
+    const std::optional<PlayoffBracket> bracket = readablePlayoff(session);
+    return !bracket || bracket->hasResults() || session.write({session.store().removal(FileKind::Playoff)});
+}
+
 PlayoffPairing::PlayoffPairing(Session &session) : m_session(session), m_givenUp(readablePlayoff(session)) {}
 
 bool PlayoffPairing::pair(int size)
@@ -207,7 +213,7 @@ bool PlayoffPairing::mayEnterResults() const
 void PlayoffPairing::finish()
 {
     if (isProvisional())
-        m_session.write({m_session.store().removal(FileKind::Playoff)});
+        dropPlayoffWithoutResults(m_session);
 }
 
 bool PlayoffPairing::hasNewResults() const

@@ -9,6 +9,10 @@ namespace tornivo {
 /// Tells what a pairing would rest on, and asks before a provisional one and before a second one.
 bool mayPairPlayoff(Session &session);
 
+/// Removes a playoff that was only a trial. One that holds a result stays, and so does one that cannot be
+/// read. False if the removal could not be saved.
+bool dropPlayoffWithoutResults(Session &session);
+
 /// The making of a playoff's first round, from the moment the organiser has agreed to it. Each change is
 /// saved at once, or else is not made. Results entered since that moment are not erased without asking.
 class PlayoffPairing {
@@ -27,7 +31,7 @@ public:
     /// Made, or still to be made, before the last Swiss round is complete.
     bool isProvisional() const;
     bool mayEnterResults() const;
-    /// A provisional pairing is not kept.
+    /// A provisional pairing is not kept, unless it holds results from before the rounds were added.
     void finish();
 
 private:

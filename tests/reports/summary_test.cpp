@@ -1,6 +1,7 @@
 #include "reports/summary.h"
 
 #include "reports/top_eight.h"
+#include "rounds/playoff_pairing.h"
 #include "support/session_test.h"
 
 #include <QRegularExpression>
@@ -133,10 +134,10 @@ TEST_F(Summary, ALongListOfByesGoesOnUnderTheNextPagesTitle)
     EXPECT_EQ(printout.pages()[1].last(), "Played the last round  60");
 }
 
-TEST_F(Summary, AProvisionalViewDropsThePlayoffAndNeedsEightPlayers)
+TEST_F(Summary, AProvisionalViewDropsATrialPlayoffAndNeedsEightPlayers)
 {
-    open(TournamentBuilder(7).play(1));
-    directory.write("K417elim.dat", "4");
+    PlayoffPairing(open(TournamentBuilder(7).play(1))).pair(4);
+    ASSERT_TRUE(directory.exists("K417elim.dat"));
     EXPECT_FALSE(prepareSummaryView(session()));
     EXPECT_FALSE(directory.exists("K417elim.dat"));
     EXPECT_THAT(prompter.takeTexts(),

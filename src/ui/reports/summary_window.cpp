@@ -26,7 +26,7 @@ public:
 
     void fill()
     {
-        m_lines->setLines(summaryLines(ReportContext::of(session()), readablePlayoff(session()),
+        m_lines->setLines(summaryLines(ReportContext::of(session()), summarisedPlayoff(session()),
                                        loadCutLog(session().store()).ifRead()));
         m_lines->setCurrentRow(summaryTitleLine, QItemSelectionModel::NoUpdate);
     }
