@@ -63,6 +63,8 @@ struct Tournament {
     /// The latest round that has any result.
     int resultsRound() const;
     bool isRoundInProgress() const { return completedRound() < currentRound(); }
+    /// Takes back the round in progress, if there is one: its pairings, results and byes.
+    void dropRoundInProgress() { drawnRounds.resize(completedRound()); }
     bool currentRoundHasResults() const { return currentRound() > 0 && resultsRound() == currentRound(); }
     /// All the Swiss rounds are played.
     bool isOver() const { return completedRound() == settings.rounds; }

@@ -20,7 +20,7 @@ bool deleteCurrentRound(Session &session)
     if (tournament.currentRound() == 0
         || !requireRoundInProgress(session, "A completed round cannot be deleted"))
         return false;
-    tournament.drawnRounds.resize(tournament.completedRound());
+    tournament.dropRoundInProgress();
     return session.recountRounds();
 }
 

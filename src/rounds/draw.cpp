@@ -1,6 +1,5 @@
 #include "rounds/draw.h"
 
-#include "rounds/bookkeeping.h"
 #include "rounds/conditions.h"
 #include "rounds/next_round.h"
 #include "rounds/restore.h"
@@ -33,20 +32,27 @@ bool confirmNewDraw(Session &session)
                             texts[Msg::NewDrawTitle]);
 }
 
-bool setRoundAside(Session &session)
+/// What a consent given now is for.
+DrawConsent consentFor(const Tournament &tournament)
+{
+    return {tournament.isRoundInProgress() ? std::optional(tournament.latestRound()) : std::nullopt};
+}
+
+FileChanges backUpChanges(const Session &session)
+{
+    if (session.tournament().isRoundInProgress())
+        return matchProgramBackUp(session);
+    // A new round cannot be restored to the pairing of the round before.
+    return {session.store().removal(FileKind::PreviousMatchProgram),
+            session.store().removal(FileKind::PreviousByes)};
+}
+
+void tellRoundDeleted(Session &session, int round)
 {
     const Texts &texts = session.texts();
-    const int round = session.tournament().currentRound();
-    const bool hadResults = session.tournament().currentRoundHasResults();
-    // The back-up is a write of its own, so that the round is untouched when it cannot be made.
-    if (!session.write(matchProgramBackUp(session)) || !deleteCurrentRound(session))
-        return false;
-    if (hadResults) {
-        session.prompter().tell(texts[Msg::ProgramWithResultsForRound] + QString::number(round)
-                                    + texts[Msg::HasBeenDeleted],
-                                texts[Msg::CurrentRoundDeletedTitle], Icon::Information);
-    }
-    return true;
+    session.prompter().tell(texts[Msg::ProgramWithResultsForRound] + QString::number(round)
+                                + texts[Msg::HasBeenDeleted],
+                            texts[Msg::CurrentRoundDeletedTitle], Icon::Information);
 }
 
 QString failureText(const Tournament &tournament, PairingFailure failure, const Texts &texts)
@@ -60,26 +66,17 @@ QString failureText(const Tournament &tournament, PairingFailure failure, const 
 
 } // namespace
 
-bool makeWayForDraw(Session &session)
+std::optional<DrawConsent> consentToDraw(Session &session, const std::optional<DrawConsent> &given)
 {
-    if (session.tournament().isOver()) {
+    const Tournament &tournament = session.tournament();
+    if (tournament.isOver()) {
         tellTournamentIsOver(session);
-        return false;
+        return std::nullopt;
     }
-    return !session.tournament().isRoundInProgress() || (confirmNewDraw(session) && setRoundAside(session));
-}
-
-bool prepareDraw(Session &session)
-{
-    const bool isNewRound = !session.tournament().isRoundInProgress();
-    if (!makeWayForDraw(session))
-        return false;
-    // A back-up that stays behind does no harm: it does not reach the new round.
-    if (isNewRound) {
-        session.save({session.store().removal(FileKind::PreviousMatchProgram),
-                      session.store().removal(FileKind::PreviousByes)});
-    }
-    return true;
+    DrawConsent consent = consentFor(tournament);
+    if (consent == given || !consent.replacing || confirmNewDraw(session))
+        return consent;
+    return std::nullopt;
 }
 
 bool offersForceRandom(const Tournament &tournament)
@@ -120,8 +117,21 @@ bool finishDraw(Session &session, const PairingOutcome &outcome)
         session.prompter().warn(failureText(session.tournament(), *failure, session.texts()));
         return false;
     }
-    session.tournament().drawnRounds.push_back(std::get<Pairing>(outcome).round);
-    return session.recountRounds();
+    Tournament &tournament = session.tournament();
+    const Tournament before = tournament;
+    const bool replaces = tournament.isRoundInProgress();
+    FileChanges backUp = backUpChanges(session);
+    tournament.dropRoundInProgress();
+    tournament.drawnRounds.push_back(std::get<Pairing>(outcome).round);
+    if (!session.recountRounds(std::move(backUp))) {
+        // Were it left to the next save, the round replaced would be in neither file.
+        if (replaces)
+            session.revertTo(before);
+        return false;
+    }
+    if (replaces && before.currentRoundHasResults())
+        tellRoundDeleted(session, before.currentRound());
+    return true;
 }
 
 } // namespace tornivo

@@ -3,14 +3,21 @@
 #include "rounds/pairing.h"
 #include "rounds/session.h"
 
+#include <optional>
+
 namespace tornivo {
 
-/// Refuses a tournament that is over. A round in progress is backed up and deleted if the organiser agrees.
-/// True if the next round can now be drawn.
-bool makeWayForDraw(Session &session);
+/// What the organiser has agreed to draw: the next round, or the round in progress again as it stood then.
+struct DrawConsent {
+    std::optional<Round> replacing; ///< The round in progress, results and all.
 
-/// As makeWayForDraw(), and before a new round it drops the back-up of the round before.
-bool prepareDraw(Session &session);
+    bool operator==(const DrawConsent &) const = default;
+};
+
+/// Refuses a tournament that is over, and asks before the round in progress is drawn again. It asks nothing
+/// if `given` was for the round in progress as it now stands. Changes nothing: a round in progress stays
+/// until finishDraw() puts another in its place.
+std::optional<DrawConsent> consentToDraw(Session &session, const std::optional<DrawConsent> &given = {});
 
 // The options that the organiser has in the next draw.
 bool offersForceRandom(const Tournament &tournament);
@@ -24,6 +31,8 @@ bool mayPairByMatchPoints(Session &session);
 void warnOfSmallField(Session &session);
 
 /// Makes the pairing the round in progress and saves it, or tells why there is none. True if it was saved.
+/// A round that it replaces becomes the back-up of the match program, in the same save; the back-up of an
+/// earlier round is dropped. If the save fails, the round replaced stays.
 bool finishDraw(Session &session, const PairingOutcome &outcome);
 
 } // namespace tornivo

@@ -243,6 +243,12 @@ std::vector<Match> assignTables(const Seats &seats, bool randomTables, QRandomGe
 
 PairingOutcome pairRound(const Tournament &tournament, const DrawOptions &options, QRandomGenerator &random)
 {
+    if (tournament.isRoundInProgress()) {
+        // A round that is drawn again is paired as though it had never been drawn.
+        Tournament completed = tournament;
+        completed.dropRoundInProgress();
+        return pairRound(completed, options, random);
+    }
     if (countPlayersToPair(tournament) < 2)
         return PairingFailure::NoSwissPairing;
 

@@ -27,7 +27,8 @@ enum class PairingFailure {
 
 using PairingOutcome = std::variant<Pairing, PairingFailure>;
 
-/// Pairs the round after the last completed one. Changes nothing: the caller applies and saves the pairing.
+/// Pairs the round after the last completed one, as though a round in progress had not been drawn. Changes
+/// nothing: the caller applies and saves the pairing.
 ///
 /// Round 1 is paired by carried points, by ratings or at random. Later rounds are paired from the top of the
 /// standings down, at random among players on equal points, and never with a rematch.

@@ -108,9 +108,11 @@ TEST_P(FailingDisk, AtAnyStepLeavesASoundTournamentAndLosesNothing)
         const std::optional<Tournament> found = afterAKill();
         ASSERT_TRUE(found);
         EXPECT_TRUE(isSound(*found));
-        // A new draw first saves the deletion of the old one, and a restore that fails is undone in memory.
-        const bool betweenTwoDraws = GetParam() == Task::NewDraw && found == withoutRoundInProgress(before);
-        EXPECT_TRUE(found == before || found == tournament() || betweenTwoDraws || found == m_firstDrawn);
+        // A new draw or a restore that fails is undone in memory, but past the point of no return a kill
+        // leaves it made.
+        const bool drawnAgain = GetParam() == Task::NewDraw && found->isRoundInProgress()
+                                && withoutRoundInProgress(*found) == withoutRoundInProgress(before);
+        EXPECT_TRUE(found == before || found == tournament() || drawnAgain || found == m_firstDrawn);
 
         directory.disk.stepsLeft.reset();
         ASSERT_TRUE(desk().session()->save());

@@ -22,7 +22,7 @@ protected:
     {
         open(announced());
         prompter.answers = {Answer::Ok};
-        ASSERT_TRUE(prepareDraw(session()));
+        ASSERT_TRUE(consentToDraw(session()));
         ASSERT_TRUE(finishDraw(session(), Pairing{redrawn().round(2)}));
     }
 
@@ -44,7 +44,7 @@ TEST_F(DrawTest, ATournamentThatIsOverAndADeclinedNewDrawStayAsTheyAre)
     for (const auto &[before, text] : cases) {
         open(before);
         prompter.answers = {Answer::Cancel};
-        EXPECT_FALSE(prepareDraw(session()));
+        EXPECT_FALSE(consentToDraw(session()));
         EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText(text)));
         EXPECT_EQ(tournament(), before);
     }
@@ -66,19 +66,24 @@ TEST_F(DrawTest, TheDrawOfANewRoundDropsTheBackUp)
     for (const int table : {1, 2})
         storeMatchResult(tournament(), 2, table, {2, 0});
     EXPECT_EQ(restore(), texts[Msg::NothingToRestore]);
-    EXPECT_TRUE(prepareDraw(session()));
+    EXPECT_TRUE(session().store().exists(FileKind::PreviousMatchProgram));
+    EXPECT_TRUE(finishDraw(session(), Pairing{redrawn().round(2)}));
+    EXPECT_THAT(prompter.takeTexts(), IsEmpty());
     EXPECT_FALSE(session().store().exists(FileKind::PreviousMatchProgram));
     EXPECT_FALSE(session().store().exists(FileKind::PreviousByes));
 }
 
-TEST_F(DrawTest, ARoundThatCannotBeBackedUpIsNotDeleted)
+TEST_F(DrawTest, ARoundThatCannotBeBackedUpIsNotReplaced)
 {
     open(announced());
-    directory.disk.stepsLeft = 0;
+    const auto files = directory.files();
     prompter.answers = {Answer::Ok};
-    EXPECT_FALSE(prepareDraw(session()));
-    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("entered for round 2"), HasText("kold.dat")));
+    ASSERT_TRUE(consentToDraw(session()));
+    directory.disk.stepsLeft = 0;
+    EXPECT_FALSE(finishDraw(session(), Pairing{redrawn().round(2)}));
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("entered for round 2"), HasText("No space")));
     EXPECT_EQ(tournament(), announced());
+    EXPECT_EQ(directory.files(), files);
 }
 
 TEST_F(DrawTest, RestoringTogglesThePairingsAndKeepsCorrectionsOfEarlierRounds)

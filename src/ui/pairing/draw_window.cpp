@@ -65,6 +65,9 @@ public:
         m_draw->setFocus();
     }
 
+    /// The organiser may have agreed at the menu command already.
+    void agreeTo(const DrawConsent &consent) { m_consent = consent; }
+
 private:
     void showNotes(const QStringList &lines)
     {
@@ -83,7 +86,8 @@ private:
 
     void draw()
     {
-        if (!makeWayForDraw(session()))
+        m_consent = consentToDraw(session(), m_consent);
+        if (!m_consent)
             return;
         if (m_matchPoints->isChecked() && !mayPairByMatchPoints(session())) {
             // With such scoring the box is hidden, so the organiser could not untick it.
@@ -97,6 +101,7 @@ private:
         if (finishDraw(session(), outcome))
             presentRound(
                 drawReport(tournament(), options, std::get<Pairing>(outcome).iterationLevel, texts()));
+        m_consent.reset();
         desk().workspace().hideWindow(id);
     }
 
@@ -117,6 +122,7 @@ private:
     QLabel *m_round = makeHeading({}, "round");
     QLabel *m_notes = makePanel("notes");
     QPushButton *m_draw = makeButton("draw", texts()[Msg::DrawButton], [this] { draw(); });
+    std::optional<DrawConsent> m_consent;
 };
 
 } // namespace
@@ -124,8 +130,10 @@ private:
 void showDraw(Desk &desk)
 {
     Session *session = desk.requireSession();
-    if (session && prepareDraw(*session))
-        desk.show<DrawWindow>();
+    if (!session)
+        return;
+    if (const std::optional<DrawConsent> consent = consentToDraw(*session))
+        desk.show<DrawWindow>()->agreeTo(*consent);
 }
 
 void restoreMatchProgram(Desk &desk)
