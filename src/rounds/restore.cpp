@@ -19,15 +19,33 @@ std::vector<int> playersIn(const std::vector<Match> &matches, std::vector<int> b
     return byes;
 }
 
-/// Without its byes, a back-up can only be checked for its tables.
-bool isForSamePlayers(const Tournament &tournament, const std::vector<Match> &matches,
-                      const std::optional<std::vector<int>> &byes)
+/// Without their file, the byes are those of the round's players to whom the back-up gives no table.
+std::vector<int> byesWithoutTheirFile(const Round &inProgress, const std::vector<Match> &matches)
 {
-    const Round &round = tournament.latestRound();
-    const std::vector<int> present = playersIn(round.matches, round.byes());
-    if (byes)
-        return playersIn(matches, *byes) == present;
-    return matches.size() == round.matches.size() && std::ranges::includes(present, playersIn(matches, {}));
+    std::vector<int> byes = playersIn(inProgress.matches, inProgress.byes());
+    std::erase_if(byes, [&](int player) {
+        return std::ranges::any_of(matches, [=](const Match &match) { return match.seats(player); });
+    });
+    return byes;
+}
+
+/// Whether the pairing seats the players of the round in progress, each once and at as many tables, and gives
+/// every active player a table or a bye, and the bye if it was awarded.
+bool seatsTheRound(const Tournament &tournament, const std::vector<Match> &matches,
+                   const std::vector<int> &byes)
+{
+    const Round &inProgress = tournament.latestRound();
+    const std::vector<int> seated = playersIn(matches, byes);
+    if (matches.size() != inProgress.matches.size()
+        || seated != playersIn(inProgress.matches, inProgress.byes()))
+        return false;
+    return std::ranges::all_of(tournament.players, [&](const PlayerRecord &player) {
+        if (!player.status.isActive())
+            return true;
+        if (player.hasAwardedBye(tournament.currentRound()))
+            return std::ranges::find(byes, player.number) != byes.end();
+        return std::ranges::binary_search(seated, player.number);
+    });
 }
 
 std::optional<Round> loadPreviousPairing(const Session &session)
@@ -38,13 +56,15 @@ std::optional<Round> loadPreviousPairing(const Session &session)
     if (!rounds || std::ssize(*rounds) < tournament.currentRound())
         return std::nullopt;
     Round round = rounds->at(tournament.currentRound() - 1);
-    const std::optional<std::vector<int>> byes = loadPreviousByes(session.store()).ifRead();
-    if (!isForSamePlayers(tournament, round.matches, byes))
+    const std::optional<std::vector<int>> listed = loadPreviousByes(session.store()).ifRead();
+    const std::vector<int> byes =
+        listed ? *listed : byesWithoutTheirFile(tournament.latestRound(), round.matches);
+    if (!seatsTheRound(tournament, round.matches, byes))
         return std::nullopt;
 
     for (Match &match : round.matches)
         match.result.reset();
-    for (const int player : byes.value_or(std::vector<int>()))
+    for (const int player : byes)
         round.giveBye(player, tournament.settings.byePoints);
     return round;
 }
