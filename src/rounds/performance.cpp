@@ -20,10 +20,10 @@ std::vector<Round> completedRoundsOf(const TournamentStore &store)
     const FileResult<RoundState> state = loadRoundState(store);
     std::vector<Round> rounds(state ? state->completedRound : 0);
     const FileResult<SettingsFile> file = loadSettings(store);
-    const FileResult<std::vector<PlayerRecord>> players = loadPlayers(store);
+    const FileResult<PlayersFile> players = loadPlayers(store);
     if (!file || !players)
         return rounds;
-    const RoundFileShape shape{static_cast<int>(players->size()), file->settings.maxRounds};
+    const RoundFileShape shape{static_cast<int>(players->players.size()), file->settings.maxRounds};
     return loadSchedule(store, shape, rounds).ifRead().value_or(rounds);
 }
 

@@ -129,12 +129,12 @@ private:
             const bool nobodyEnrolledYet = players.error().isMissing() && m_state.currentRound == 0;
             return nobodyEnrolledYet || refuseFile(players.error(), Msg::PlayersFileUnreadable);
         }
-        if (players->size() < 2 && m_state.currentRound > 0)
+        if (players->players.size() < 2 && m_state.currentRound > 0)
             return refuseFile(FileError::malformed(m_store.path(FileKind::Players)),
                               Msg::PlayersFileUnreadable);
 
-        m_tournament.players = std::move(*players);
-        if (m_tournament.playerCount() == capacity) {
+        m_tournament.players = std::move(players->players);
+        if (players->holdsMore) {
             m_prompter.tell(m_texts[Msg::MaxPlayersReached] + '\n' + QString::number(capacity)
                             + m_texts[Msg::PlayersReadRestBypassed]);
         }
@@ -144,8 +144,10 @@ private:
     bool readMatchProgram()
     {
         auto rounds = loadMatchProgram(m_store, RoundFileShape::of(m_tournament));
-        if (!rounds)
-            return m_state.currentRound == 0 || refuseFile(rounds.error(), Msg::MatchFileUnreadable);
+        if (!rounds) {
+            const bool nothingDrawnYet = rounds.error().isMissing() && m_state.currentRound == 0;
+            return nothingDrawnYet || refuseFile(rounds.error(), Msg::MatchFileUnreadable);
+        }
 
         // The match program decides how far the tournament has come, unless it has lost results.
         m_tournament.drawnRounds = std::move(*rounds);

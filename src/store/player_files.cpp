@@ -33,20 +33,19 @@ std::optional<PreRegistration> parsePreRegistration(RecordReader &reader, int /*
     return PreRegistration{*name, *rating, *rankingId, *memberNumber, *awardedByes};
 }
 
+/// The records as far as the capacity.
 template<typename Record>
-FileResult<std::vector<Record>> loadRecords(const TournamentStore &store, FileKind kind,
-                                            std::optional<Record> (*parseRecord)(RecordReader &, int))
+std::optional<std::vector<Record>> parseRecords(RecordReader &reader,
+                                                std::optional<Record> (*parseRecord)(RecordReader &, int))
 {
-    return store.parse(kind, [=](RecordReader &reader) -> std::optional<std::vector<Record>> {
-        std::vector<Record> records;
-        for (int position = 1; position <= capacity && !reader.atEnd(); ++position) {
-            std::optional<Record> record = parseRecord(reader, position);
-            if (!record)
-                return std::nullopt;
-            records.push_back(std::move(*record));
-        }
-        return records;
-    });
+    std::vector<Record> records;
+    for (int position = 1; position <= capacity && !reader.atEnd(); ++position) {
+        std::optional<Record> record = parseRecord(reader, position);
+        if (!record)
+            return std::nullopt;
+        records.push_back(std::move(*record));
+    }
+    return records;
 }
 
 } // namespace
@@ -61,9 +60,14 @@ QByteArray playersBytes(const std::vector<PlayerRecord> &players)
     return writer.bytes();
 }
 
-FileResult<std::vector<PlayerRecord>> loadPlayers(const TournamentStore &store)
+FileResult<PlayersFile> loadPlayers(const TournamentStore &store)
 {
-    return loadRecords(store, FileKind::Players, parsePlayer);
+    return store.parse(FileKind::Players, [](RecordReader &reader) -> std::optional<PlayersFile> {
+        std::optional<std::vector<PlayerRecord>> players = parseRecords(reader, parsePlayer);
+        if (!players)
+            return std::nullopt;
+        return PlayersFile{std::move(*players), !reader.atEnd()};
+    });
 }
 
 QByteArray preRegistrationsBytes(const std::vector<PreRegistration> &preRegistrations)
@@ -76,7 +80,8 @@ QByteArray preRegistrationsBytes(const std::vector<PreRegistration> &preRegistra
 
 FileResult<std::vector<PreRegistration>> loadPreRegistrations(const TournamentStore &store)
 {
-    return loadRecords(store, FileKind::PreRegistrations, parsePreRegistration);
+    return store.parse(FileKind::PreRegistrations,
+                       [](RecordReader &reader) { return parseRecords(reader, parsePreRegistration); });
 }
 
 } // namespace tornivo

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace tornivo {
 
@@ -61,21 +62,29 @@ bool onlyZerosAreLeft(RecordReader &reader)
     return true;
 }
 
-bool readTable(RecordReader &reader, int table, std::vector<Round> &rounds)
+/// Nothing if a value is not one that the file can hold.
+std::optional<std::vector<int>> matchProgramValues(RecordReader &reader)
 {
-    std::vector<TableColumns> byRound(rounds.size());
-    for (int column = 0; column < ColumnCount; ++column) {
-        for (TableColumns &columns : byRound) {
-            const std::optional<int> value = reader.integer(0, capacity);
-            if (!value)
-                return false;
-            columns[column] = *value;
-        }
+    std::vector<int> values;
+    while (!reader.atEnd()) {
+        const std::optional<int> value = reader.integer(0, capacity);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
     }
+    return values;
+}
+
+/// `values` are those of one table, column by column and round by round.
+bool readTable(std::span<const int> values, int table, std::vector<Round> &rounds)
+{
     for (size_t i = 0; i < rounds.size(); ++i) {
-        if (byRound[i][TableNumber] == table)
-            rounds[i].matches.push_back(matchOf(byRound[i]));
-        else if (byRound[i][TableNumber] != 0)
+        TableColumns columns{};
+        for (int column = 0; column < ColumnCount; ++column)
+            columns[column] = values[column * rounds.size() + i];
+        if (columns[TableNumber] == table)
+            rounds[i].matches.push_back(matchOf(columns));
+        else if (columns[TableNumber] != 0)
             return false;
     }
     return true;
@@ -83,19 +92,41 @@ bool readTable(RecordReader &reader, int table, std::vector<Round> &rounds)
 
 std::optional<std::vector<Round>> parseMatchProgram(RecordReader &reader, RoundFileShape shape)
 {
+    const std::optional<std::vector<int>> values = matchProgramValues(reader);
+    if (!values)
+        return std::nullopt;
+    const auto isZero = [](int value) { return value == 0; };
+    // A file of zeros holds no round, whatever count of players it was written for: before the first draw
+    // more players may have been enrolled since.
+    if (std::ranges::all_of(*values, isZero))
+        return std::vector<Round>();
+
+    const auto tableSize = static_cast<size_t>(ColumnCount * shape.maxRounds);
+    const auto tableCount = static_cast<size_t>(shape.playerCount / 2);
+    const std::span<const int> tables(*values);
+    // Anything after the last table means that the players file has lost some of its players.
+    if (tables.size() < tableCount * tableSize
+        || !std::ranges::all_of(tables.subspan(tableCount * tableSize), isZero))
+        return std::nullopt;
     std::vector<Round> rounds(shape.maxRounds);
-    for (int table = 1; table <= shape.playerCount / 2; ++table) {
-        if (!readTable(reader, table, rounds))
+    for (size_t table = 1; table <= tableCount; ++table) {
+        if (!readTable(tables.subspan((table - 1) * tableSize, tableSize), static_cast<int>(table), rounds))
             return std::nullopt;
     }
+
+    // A round is drawn when its table 1 is, and the rounds after one that is not are not drawn either. So a
+    // match in any of them cannot be told from damage, and the next save would drop it.
     const auto isUndrawn = [](const Round &round) { return !round.matchAt(1); };
-    rounds.erase(std::ranges::find_if(rounds, isUndrawn), rounds.end());
+    const auto firstUndrawn = std::ranges::find_if(rounds, isUndrawn);
+    if (std::any_of(firstUndrawn, rounds.end(), [](const Round &round) { return !round.matches.empty(); }))
+        return std::nullopt;
+    rounds.erase(firstUndrawn, rounds.end());
 
     for (const Round &round : rounds) {
         if (!isSound(round, shape.playerCount) || (&round != &rounds.back() && !round.isComplete()))
             return std::nullopt;
     }
-    return onlyZerosAreLeft(reader) ? std::optional(std::move(rounds)) : std::nullopt;
+    return rounds;
 }
 
 bool readPlayerSchedule(RecordReader &reader, int player, RoundFileShape shape, std::vector<Round> &rounds)

@@ -28,16 +28,24 @@ std::optional<RoundState> parseRoundState(RecordReader &reader, const QString &c
         || (role != 0 && role != tournament2Role))
         return std::nullopt;
 
+    const auto laterLine = [&] { return reader.atEnd() ? std::optional(0) : reader.integer(); };
+    const std::optional<int> resultsRound = laterLine();
+    const std::optional<int> cutRound = laterLine();
+    const std::optional<int> semiDouble = laterLine();
+    const std::optional<int> ignoreBeforeCut = laterLine();
+    if (!resultsRound || !cutRound || !semiDouble || !ignoreBeforeCut)
+        return std::nullopt;
+
     const RoundState state{
         .currentRound = *currentRound,
         .completedRound = *completedRound,
         .maxPlayers = *maxPlayers,
         .partnerCode = partnerCode->leftJustified(codeLength, ' ', true).toUpper(),
         .isTournament2 = role == tournament2Role,
-        .resultsRound = reader.integer().value_or(0),
-        .cutRound = reader.integer().value_or(0),
-        .semiDouble = reader.integer() == 1,
-        .ignoreBeforeCut = reader.integer() == 1,
+        .resultsRound = *resultsRound,
+        .cutRound = *cutRound,
+        .semiDouble = *semiDouble == 1,
+        .ignoreBeforeCut = *ignoreBeforeCut == 1,
     };
     return isSound(state, code) ? std::optional(state) : std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "store/record_writer.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace tornivo {
 
@@ -23,22 +24,43 @@ void visitLines(File &file, Visitor visit)
          s.tbDuelWinPoints, s.tbDuelDrawPoints, s.matchWinVariant, s.tbMatchWinPoints, s.tbMatchDrawPoints);
 }
 
+/// Nothing if the line holds no value of the member's type.
+template<typename Member>
+std::optional<Member> valueOf(RecordReader &reader)
+{
+    if constexpr (std::is_same_v<Member, QString>) {
+        return reader.text();
+    } else if constexpr (std::is_same_v<Member, double>) {
+        return reader.number();
+    } else {
+        const std::optional<int> value = reader.integer();
+        if (!value)
+            return std::nullopt;
+        if constexpr (std::is_same_v<Member, int>)
+            return value;
+        else if constexpr (std::is_same_v<Member, Language>)
+            return *value >= 1 && *value <= static_cast<int>(Language::Danish) ? Language(*value)
+                                                                               : Language::English;
+        else
+            return static_cast<Member>(*value == 1); // A flag, or a choice of two, is set by 1 alone.
+    }
+}
+
+/// Lines missing at the end of the file leave their members as they are. A line with two values would shift
+/// every later one, so it is unreadable too.
 struct LineReader {
     RecordReader &reader;
+    bool &isUnreadable;
 
-    void operator()(QString &line) const { line = reader.text().value_or(QString()); }
-    void operator()(int &line) const { line = reader.integer().value_or(0); }
-    void operator()(double &line) const { line = reader.number().value_or(0); }
-    void operator()(bool &line) const { line = reader.integer() == 1; }
-    void operator()(TiebreakerMethod &line) const
+    template<typename Member>
+    void operator()(Member &line) const
     {
-        line = TiebreakerMethod(reader.integer(0, 1).value_or(0));
-    }
-    void operator()(MatchWinVariant &line) const { line = MatchWinVariant(reader.integer(0, 1).value_or(0)); }
-    void operator()(Language &line) const
-    {
-        constexpr auto english = static_cast<int>(Language::English);
-        line = Language(reader.integer(english, static_cast<int>(Language::Danish)).value_or(english));
+        if (reader.atEnd())
+            return;
+        if (const std::optional<Member> value = reader.atLineStart() ? valueOf<Member>(reader) : std::nullopt)
+            line = *value;
+        else
+            isUnreadable = true;
     }
 };
 
@@ -71,7 +93,10 @@ bool isSound(const TournamentSettings &s)
 std::optional<SettingsFile> parseSettings(RecordReader &reader)
 {
     SettingsFile file;
-    visitLines(file, LineReader{reader});
+    bool isUnreadable = false;
+    visitLines(file, LineReader{reader, isUnreadable});
+    if (isUnreadable)
+        return std::nullopt;
     if (!file.settings.pointConversion) {
         file.settings.tiebreakerMethod = TiebreakerMethod::SumOfRatios;
         file.settings.ukScoring = false;
@@ -100,7 +125,8 @@ FileResult<SettingsFile> loadSettings(const TournamentStore &store)
 
 QString loadTournamentName(const TournamentStore &store)
 {
-    return store.parse(FileKind::Settings, std::mem_fn(&RecordReader::text)).ifRead().value_or(QString());
+    const auto firstLine = [](RecordReader &reader) { return reader.text(); };
+    return store.parse(FileKind::Settings, firstLine).ifRead().value_or(QString());
 }
 
 } // namespace tornivo

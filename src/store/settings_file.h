@@ -18,8 +18,8 @@ struct SettingsFile {
     QByteArray bytes() const;
 };
 
-/// A line that is missing or unreadable leaves its member as in a new TournamentSettings. The file is
-/// malformed if the values cannot be a tournament's.
+/// A line missing at the end of the file leaves its member as in a new TournamentSettings. The file is
+/// malformed if a line holds no value of its member's type, or if the values cannot be a tournament's.
 FileResult<SettingsFile> loadSettings(const TournamentStore &store);
 
 /// The first line alone; empty if it cannot be read.

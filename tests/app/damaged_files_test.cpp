@@ -129,6 +129,120 @@ INSTANTIATE_TEST_SUITE_P(File, DamagedFile,
                              return QString(info.param).replace('.', '_').toStdString();
                          });
 
+/// One line of a stored file put in the place of what the program wrote there.
+struct LineChange {
+    const char *file;
+    int line;         ///< From 1; one past the last adds a line.
+    const char *text; ///< Null to end the file before the line.
+};
+
+/// Damaged files, and what opening them must come to.
+struct Damage {
+    const char *name;
+    int players; ///< In the stored tournament. With 9 its round 1 is played and round 2 drawn.
+    std::vector<LineChange> changes;
+    std::optional<Msg> refusal; ///< The one message of an open that writes nothing.
+    std::optional<Msg> notice;  ///< Said by an open that goes on.
+    /// Makes the stored tournament what the damaged files hold; none if they hold all of it.
+    std::function<void(Tournament &)> asTheFilesHoldIt = nullptr;
+};
+
+void PrintTo(const Damage &damage, std::ostream *out)
+{
+    *out << damage.name;
+}
+
+QByteArray withLineChanged(const QByteArray &bytes, const LineChange &change)
+{
+    QByteArrayList lines = bytes.split('\n');
+    lines.removeLast(); // Behind the last line break.
+    if (!change.text)
+        lines.resize(change.line - 1);
+    else if (change.line > lines.size())
+        lines << QByteArray(change.text) + '\r';
+    else
+        lines[change.line - 1] = QByteArray(change.text) + '\r';
+    return lines.join('\n') + '\n';
+}
+
+class DamagedFiles : public WindowTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFiles, OpenKeepingAllThatTheyHoldOrRefuseWithoutAWrite)
+{
+    const Damage &damage = GetParam();
+    Tournament stored = TournamentBuilder(damage.players).rounds(3);
+    if (damage.players == 9)
+        stored = TournamentBuilder(9).rounds(3).play(1).round({{1, 2}, {3, 4}, {5, 6}, {7, 8}}, {9});
+    directory.put(stored);
+    for (const LineChange &change : damage.changes)
+        directory.write(change.file, withLineChanged(directory.read(change.file), change));
+    const auto before = directory.files();
+
+    openTournament(desk(), "K417");
+    if (damage.refusal) {
+        EXPECT_EQ(desk().session(), nullptr);
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[*damage.refusal]));
+        auto after = directory.files();
+        after.erase("kvrdir"); // It remembers the data directory, and is no file of the tournament.
+        EXPECT_EQ(after, before);
+        return;
+    }
+    ASSERT_NE(desk().session(), nullptr);
+    const QStringList told = dialogs.takeTexts();
+    if (damage.notice)
+        EXPECT_THAT(told, ElementsAre(HasText(texts()[*damage.notice])));
+    else
+        EXPECT_THAT(told, IsEmpty());
+    if (damage.asTheFilesHoldIt)
+        damage.asTheFilesHoldIt(stored);
+    EXPECT_EQ(tournament(), stored);
+    ASSERT_TRUE(closeEverything(desk()));
+    EXPECT_EQ(directory.reopen(), stored);
+}
+
+const char *const settings = "K417fast.dat";
+const char *const roundState = "K417rund.dat";
+const char *const matchProgram = "K417kamp.dat";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFiles,
+    testing::Values(
+        Damage{"NameWithoutItsClosingQuote", 9, {{settings, 1, "\"Spring Open"}}, Msg::SetupNotFound},
+        Damage{"ControlCharacterInTheName", 9, {{settings, 1, "\"Spring\x01Open\""}}, Msg::SetupNotFound},
+        Damage{"WordForMaxDuels", 9, {{settings, 5, "three"}}, Msg::SetupNotFound},
+        Damage{"WordForDuelDrawPoints", 9, {{settings, 7, "half"}}, Msg::SetupNotFound},
+        Damage{"WordForByePoints", 9, {{settings, 9, "x"}}, Msg::SetupNotFound},
+        Damage{"WordForRatingAdjusting", 9, {{settings, 12, "yes"}}, Msg::SetupNotFound},
+        Damage{"WordForMatchWinPoints", 9, {{settings, 17, "win"}}, Msg::SetupNotFound},
+        Damage{"TwoValuesOnTheLineOfMaxDuels", 9, {{settings, 5, "3,1"}}, Msg::SetupNotFound},
+        Damage{"SettingsEndingAfterLine29",
+               9,
+               {{settings, 30, nullptr}},
+               std::nullopt,
+               std::nullopt,
+               [](Tournament &t) {
+                   const TournamentSettings startUp;
+                   t.settings.tiebreakerMethod = startUp.tiebreakerMethod;
+                   t.settings.tbDuelWinPoints = startUp.tbDuelWinPoints;
+                   t.settings.tbDuelDrawPoints = startUp.tbDuelDrawPoints;
+                   t.settings.matchWinVariant = startUp.matchWinVariant;
+                   t.settings.tbMatchWinPoints = startUp.tbMatchWinPoints;
+                   t.settings.tbMatchDrawPoints = startUp.tbMatchDrawPoints;
+               }},
+        Damage{"WordForTheCutRound", 9, {{roundState, 7, "none"}}, Msg::UnknownTournamentCode},
+        Damage{"Round2WithoutTable1", 9, {{matchProgram, 1, "1,0,0,0,0,0,0,0"}}, Msg::MatchFileUnreadable},
+        Damage{"Round2WithoutTable1AndNoRoundInTheRoundState",
+               9,
+               {{matchProgram, 1, "1,0,0,0,0,0,0,0"}, {roundState, 1, "0"}, {roundState, 2, "0"}},
+               Msg::MatchFileUnreadable},
+        Damage{"ExactlyTheCapacityOfPlayers", 998, {}},
+        Damage{"OnePlayerMoreThanTheCapacity",
+               998,
+               {{"K417delt.dat", 999, R"(999,"Player 999",1600,0,0,"10999",0)"}},
+               std::nullopt,
+               Msg::MaxPlayersReached}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
 
 } // namespace tornivo
