@@ -7,16 +7,11 @@
 
 namespace tornivo {
 
-namespace {
-
-/// A pasted text can hold characters that the tournament's files cannot.
 void blankControlCharacters(QString &text)
 {
     std::ranges::replace_if(
         text, [](QChar character) { return character < u' '; }, QChar(QChar::Space));
 }
-
-} // namespace
 
 EntryBoxes EntryBoxes::fresh(const Tournament &tournament)
 {

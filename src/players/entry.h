@@ -10,6 +10,9 @@ namespace tornivo {
 inline constexpr int ratingLength = 4;
 inline constexpr int carriedPointsLength = 2;
 
+/// A pasted or imported text can hold characters that the tournament's files cannot: they become blanks.
+void blankControlCharacters(QString &text);
+
 enum class EntryField { Number, Name, MemberNumber, Rating, AwardedByes };
 
 /// With Auto Save off, the players file waits for the next save of the whole tournament.

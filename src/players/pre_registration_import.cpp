@@ -17,14 +17,25 @@ struct ImportRecord {
     QString rating;
 };
 
-std::optional<ImportRecord> readRecord(RecordReader &reader, const Tournament &tournament)
+qsizetype fieldCount(const Tournament &tournament)
 {
-    const std::optional<QString> name = reader.text();
-    const std::optional<QString> memberNumber = tournament.settings.sanctioned ? reader.text() : QString();
-    const std::optional<QString> rating = tournament.usesRatings() ? reader.text() : QString();
-    if (!name || !memberNumber || !rating)
+    return 1 + (tournament.settings.sanctioned ? 1 : 0) + (tournament.usesRatings() ? 1 : 0);
+}
+
+/// A line is a record. Nothing if it has a field too few or too many, or one that cannot be read: in a stream
+/// of fields, a record that lacks one would shift the fields of every later record.
+std::optional<ImportRecord> recordIn(FieldLine line, const Tournament &tournament)
+{
+    if (line.size() != fieldCount(tournament) || line.contains(std::nullopt))
         return std::nullopt;
-    return ImportRecord{name->trimmed(), memberNumber->trimmed(), rating->trimmed()};
+    QStringList fields;
+    for (std::optional<QString> &field : line) {
+        blankControlCharacters(*field);
+        fields << field->trimmed();
+    }
+    return ImportRecord{.name = fields.front(),
+                        .memberNumber = tournament.settings.sanctioned ? fields[1] : QString(),
+                        .rating = tournament.usesRatings() ? fields.back() : QString()};
 }
 
 QString cutToNameLength(const QString &name)
@@ -101,14 +112,12 @@ std::optional<PreRegistrationImport> readPreRegistrationImport(Session &session,
         return std::nullopt;
     }
 
+    const Tournament &tournament = session.tournament();
     PreRegistrationImport imported;
-    for (RecordReader reader(*bytes); !reader.atEnd();) {
-        const std::optional<ImportRecord> record = readRecord(reader, session.tournament());
-        if (!record) {
-            session.prompter().warn(session.texts()[Msg::RecordsAreWrong]);
-            return std::nullopt;
-        }
-        const std::optional<PreRegistration> entry = acceptedEntry(*record, session.tournament());
+    for (const FieldLine &line : readFieldLines(*bytes, ControlCharacters::Kept)) {
+        const std::optional<ImportRecord> record = recordIn(line, tournament);
+        const std::optional<PreRegistration> entry =
+            record ? acceptedEntry(*record, tournament) : std::nullopt;
         if (entry && std::ssize(imported.accepted) < capacity)
             imported.accepted.push_back(*entry);
         else

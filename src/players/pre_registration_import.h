@@ -10,7 +10,7 @@ namespace tornivo {
 /// What an organiser's file of players held.
 struct PreRegistrationImport {
     std::vector<PreRegistration> accepted;
-    int bypassed = 0; ///< Records with a wrong value, and those that there is no room for.
+    int bypassed = 0; ///< Lines that are no record or hold a wrong value, and records there is no room for.
 };
 
 /// False, with a message, once round 1 is drawn.
@@ -19,7 +19,8 @@ bool mayImportPreRegistrations(Session &session);
 /// Explains which fields a record must have in this tournament.
 QString importFormatText(const Tournament &tournament, const Texts &texts);
 
-/// Changes nothing. A file that cannot be read to its end is reported, and gives nothing.
+/// Changes nothing. A line is a record, and one with a field too few or too many is bypassed. A file that
+/// cannot be read is reported, and gives nothing.
 std::optional<PreRegistrationImport> readPreRegistrationImport(Session &session, const QString &path);
 
 /// Puts the accepted records in the place of all pre-registrations, and reports. The old ones stay if none

@@ -115,10 +115,12 @@ std::optional<RecordReader::Field> RecordReader::nextField()
     return field;
 }
 
-std::optional<QString> RecordReader::text()
+std::optional<QString> RecordReader::text(ControlCharacters controlCharacters)
 {
     const std::optional<Field> field = nextField();
-    if (!field || std::ranges::any_of(field->characters, isBinary))
+    if (!field
+        || (controlCharacters == ControlCharacters::Refused
+            && std::ranges::any_of(field->characters, isBinary)))
         return std::nullopt;
     if (field->quoted)
         return field->characters.toString().replace("\"\"", "\"");
@@ -141,6 +143,21 @@ std::optional<int> RecordReader::integer(int lowest, int highest)
     if (!value || *value < lowest || *value > highest || *value != std::trunc(*value))
         return std::nullopt;
     return static_cast<int>(*value);
+}
+
+QList<FieldLine> readFieldLines(const QByteArray &bytes, ControlCharacters controlCharacters)
+{
+    QList<FieldLine> lines;
+    for (RecordReader reader(bytes); !reader.atEnd();) {
+        if (reader.atLineStart())
+            lines.emplace_back();
+        lines.back().push_back(reader.text(controlCharacters));
+    }
+    const auto isBlank = [](const FieldLine &line) {
+        return line.size() == 1 && line.front() && line.front()->isEmpty();
+    };
+    lines.removeIf(isBlank);
+    return lines;
 }
 
 } // namespace tornivo

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace tornivo {
+
+/// Whether a text may hold control characters. A binary file is full of them; a file that another program
+/// wrote may hold a few, such as a tab in a name.
+enum class ControlCharacters { Refused, Kept };
 
 /// Reads comma-separated text as a stream of fields: a line break ends a field just as a comma does.
 /// Takes UTF-8 or else Windows-1252, with CR, LF or CR LF.
@@ -21,8 +26,8 @@ public:
     bool atLineStart() const;
 
     /// A quoted text as it stands, or a bare one without the blanks around it; a bare empty one is null.
-    /// Fails on a quote that its line does not close and on the control characters of a binary file.
-    std::optional<QString> text();
+    /// Fails on a quote that its line does not close, and on a control character unless it is `Kept`.
+    std::optional<QString> text(ControlCharacters controlCharacters = ControlCharacters::Refused);
     /// A finite decimal number with a period.
     std::optional<double> number();
     /// A whole number from `lowest` to `highest`.
@@ -49,5 +54,11 @@ private:
     qsizetype m_position = 0;
     qsizetype m_contentEnd = 0;
 };
+
+/// The fields of one line, each as RecordReader::text() reads it: for a file in which a line is a record.
+using FieldLine = QList<std::optional<QString>>;
+
+/// The lines that hold more than blanks, in their order.
+QList<FieldLine> readFieldLines(const QByteArray &bytes, ControlCharacters controlCharacters);
 
 } // namespace tornivo

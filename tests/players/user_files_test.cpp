@@ -66,12 +66,41 @@ TEST_F(UserFiles, ABadFileOfPlayersKeepsThePreRegistrations)
     EXPECT_THAT(importPlayers("\xEF\xBB\xBF\"Lee, Bo\",00123,1700\nAnn,55555,999\n\n"),
                 HasText("\n1 records bypassed"));
     EXPECT_THAT(importPlayers(""), HasText("No records"));
-    EXPECT_THAT(importPlayers("Ann,55555"), HasText("cancelled"));
-    EXPECT_THAT(importPlayers("\x01\x02,3,4"), HasText("cancelled"));
     directory.disk.stepsLeft = 0;
     EXPECT_THAT(importPlayers("Ann,55555,1600"), HasText("cancelled"));
     EXPECT_THAT(tournament().preRegistrations, ElementsAre(PreRegistration{"Lee, Bo", 1700, 0, "00123", 0}));
     EXPECT_TRUE(isSaved());
+}
+
+TEST_F(UserFiles, EachLineOfPlayersIsARecordOrIsBypassed)
+{
+    const PreRegistration cy = start.preRegistrations.front();
+    const struct {
+        QByteArray contents;
+        QString report;
+        std::vector<PreRegistration> preRegistrations;
+    } cases[] = {
+        {"Ann Lee,1700\r\nBo Ek,1800\r\n", "No records pre-registered, 2 records bypassed", {cy}},
+        {"Ann Lee,10001,1700\r\nBo Ek,1800\r\nCy Dahl,10003,1900\r\n",
+         "2 Players successfully pre-registered\n1 records bypassed",
+         {{"Ann Lee", 1700, 0, "10001", 0}, {"Cy Dahl", 1900, 0, "10003", 0}}},
+        {"Ann,10001,1700,x\r\n\"Bo Ek,10002,1800\r\n\r\n \r\nCy Dahl,10003,1900",
+         "1 Players successfully pre-registered\n2 records bypassed",
+         {{"Cy Dahl", 1900, 0, "10003", 0}}},
+        {"\tAnn\tLee,10001,1700\r\nBo\x01\x02"
+         "Ek,\"10002\t\",1800\r\n",
+         "2 Players successfully",
+         {{"Ann Lee", 1700, 0, "10001", 0}, {"Bo  Ek", 1800, 0, "10002", 0}}},
+        {"\x01\x02,3,4", "No records pre-registered, 1 records bypassed", {cy}},
+    };
+    for (const auto &[contents, report, preRegistrations] : cases) {
+        SCOPED_TRACE(contents.toStdString());
+        QFile::remove(directory.path("K417delt.pre")); // Else the last case's would be kept as unchanged.
+        open(start);
+        EXPECT_THAT(importPlayers(contents), HasText(report));
+        EXPECT_EQ(tournament().preRegistrations, preRegistrations);
+        EXPECT_TRUE(isSaved());
+    }
 }
 
 TEST_F(UserFiles, PlayersBeyondTheCapacityAreBypassed)
