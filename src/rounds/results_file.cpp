@@ -24,20 +24,23 @@ struct Field {
 };
 using Fields = QList<Field>;
 
-/// A blank line has none.
 Fields readFields(const QByteArray &bytes)
 {
     Fields fields;
     int line = 0;
-    for (RecordReader reader(bytes); !reader.atEnd();) {
-        const bool startsLine = reader.atLineStart();
-        line += startsLine ? 1 : 0;
-        const std::optional<QString> text = reader.text();
-        const bool isBlankLine = startsLine && reader.atLineStart() && text && text->isEmpty();
-        if (!isBlankLine)
+    for (const FieldLine &texts : readFieldLines(bytes, ControlCharacters::Refused)) {
+        ++line;
+        for (const std::optional<QString> &text : texts)
             fields << Field{text, line};
     }
     return fields;
+}
+
+/// Every number of the file counts by its whole part, rounded down.
+std::optional<int> wholePartOf(const QString &text)
+{
+    const std::optional<double> value = parseNumber(text);
+    return value ? std::optional(static_cast<int>(std::floor(*value))) : std::nullopt;
 }
 
 /// Nothing if the record is not of that size, or one of its fields cannot be read.
@@ -59,7 +62,7 @@ std::optional<Msg> faultInFirstRecord(const Tournament &tournament, const Fields
         return Msg::WrongFirstRecord;
     if (!texts->first().startsWith(tournament.code, Qt::CaseInsensitive))
         return Msg::WrongCodeInFirstRecord;
-    if (parseWholeNumber(texts->last()) != tournament.currentRound())
+    if (wholePartOf(texts->last()) != tournament.currentRound())
         return Msg::WrongRoundInFirstRecord;
     return std::nullopt;
 }
@@ -81,10 +84,10 @@ QList<int> usableValues(const Tournament &tournament, const QStringList &texts)
 {
     QList<int> values;
     for (int column = 0; column < texts.size(); ++column) {
-        const auto value = static_cast<int>(std::floor(parseNumber(texts[column]).value_or(-1)));
-        if (!isInRange(tournament, column, value))
+        const std::optional<int> value = wholePartOf(texts[column]);
+        if (!value || !isInRange(tournament, column, *value))
             break;
-        values << value;
+        values << *value;
     }
     return values;
 }
@@ -137,18 +140,14 @@ QList<Fields> recordsByLine(const Fields &fields, int size)
     return records;
 }
 
-/// A record may run over several lines. But a line with a field too few or too many looks just the same, and
-/// would put the scores of all later lines at the wrong tables. So lines are joined only if the count comes
-/// out even and every record made that way is valid.
+/// A file written a value to a line holds its records as a stream. In any other a line is a record, so that
+/// a line with a field too few or too many cannot put the scores of all later lines at the wrong tables.
 QList<Fields> splitIntoRecords(const Tournament &tournament, const Fields &fields)
 {
+    const bool isAValueALine =
+        std::ranges::adjacent_find(fields, std::ranges::equal_to(), &Field::line) == fields.end();
     const int size = recordSize(tournament);
-    const QList<Fields> records = recordsByCount(fields, size);
-    const bool inStep = std::ranges::all_of(records, [&](const Fields &record) {
-        return record.size() == size
-               && (record.first().line == record.last().line || resultIn(tournament, record));
-    });
-    return inStep ? records : recordsByLine(fields, size);
+    return isAValueALine ? recordsByCount(fields, size) : recordsByLine(fields, size);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ struct ResultsReading {
 };
 
 /// Stores the valid records of the results file in `folder`, in place of any earlier results, and saves.
-/// Blank lines are passed over, and a line with too few or too many fields costs only itself.
+/// Blank lines are passed over. A file with a value on each line is read as a stream of records; in any
+/// other a line with too few or too many fields costs only itself.
 /// A file that is missing, or meant for another tournament or round, is reported and gives nothing.
 std::optional<ResultsReading> readResultsFile(Session &session, const QString &folder);
 

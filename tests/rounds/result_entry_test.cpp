@@ -121,7 +121,7 @@ TEST_F(ResultsFile, StoresTheValidRecordsAndListsTheOthers)
     open(TournamentBuilder(6).round({{1, 2}, {3, 4}, {5, 6}}).with([](Tournament &t) {
         t.player(1).status = PlayerStatus::droppedOutAfter(1);
     }));
-    directory.write("kvrmatch.dat", "\"k417x\",1\r3,2.9,1,0\r4,2,0,0\r1.5,2,2,0\r1,x,0,0\r2,2,1,1\r2,2");
+    directory.write("kvrmatch.dat", "\"k417x\",1.9\r3,2.9,1,0\r4,2,0,0\r1.5,2,2,0\r1,x,0,0\r2,2,1,1\r2,2");
     const ResultsReading reading = readResultsFile(session(), directory.path()).value();
     EXPECT_EQ(reading.storedCount, 1);
     EXPECT_THAT(reading.refusals,
@@ -137,19 +137,22 @@ TEST_F(ResultsFile, NoLineShiftsTheRecordsAfterIt)
         QByteArray contents;
         QString results;
         int refusals;
+        Scoring scoring = Scoring::Points;
     };
     const std::vector<Case> cases{
         {"\r\nK417,1\r\n\r\n1,6,3\r\n \t\r\n\r\n3,0,9\r\n\r\n", "63 - 09", 0},
         {"K417,1,1,6,3,3,0,9", "63 - 09", 0},
         {"K417\r1\r1\r6\r3\r3\r0\r9", "63 - 09", 0},
-        {"K417,1\r1,6\r3,2,2,1\r3,0\r9", "63 - 09", 1},
+        {"K417\r1\r1\r2\r2\r0\r2\r2\r1\r0\r3\r1\r1\r1", "- 21 11", 1, Scoring::SumOfRatios},
+        {"K417\r1\r1\r6\r1\r\r3\r0\r9\r", "- - 09", 1},
+        {"K417,1\r1,6\r3,2,2,1\r3,0\r9", "- - -", 4},
         {"K417,1\r1,6\r3,0,9\r2,4,1", "- 41 09", 1},
         {"K417,1\r1,6,3,2\r3,0,9", "- - 09", 1},
         {"K417,1\r1,6\r3,0,9\r2", "- - 09", 2},
         {"K417,1\r1,\"6,3\r2,,1\r3,0,9", "- - 09", 2},
     };
     for (const Case &c : cases) {
-        open(TournamentBuilder(6, Scoring::Points).round({{1, 2}, {3, 4}, {5, 6}}));
+        open(TournamentBuilder(6, c.scoring).round({{1, 2}, {3, 4}, {5, 6}}));
         directory.write(resultsFileName, c.contents);
         const ResultsReading reading = readResultsFile(session(), directory.path()).value();
         QStringList results;
