@@ -20,12 +20,17 @@ bool confirmBackUp(Session &session)
 
 void backUpTo(Session &session, const QString &drive)
 {
-    if (!mayBackUpTo(session, drive) || !session.save())
+    if (!mayBackUpTo(session, drive))
         return;
-    if (copyTournamentFiles(session.store(), session.tournament(), drive))
+    // A disk that refuses the save still holds the tournament as it was last saved, whole: that is what the
+    // organiser needs a back-up of most.
+    const bool saved = session.save();
+    if (!copyTournamentFiles(session.store(), session.tournament(), drive))
+        session.prompter().warn(session.texts()[Msg::DriveANotReady]);
+    else if (saved)
         session.prompter().tell({});
     else
-        session.prompter().warn(session.texts()[Msg::DriveANotReady]);
+        session.prompter().tell(session.texts()[Msg::LatestChangeNotBackedUp]);
 }
 
 } // namespace tornivo

@@ -10,7 +10,9 @@ bool mayBackUpTo(Session &session, const QString &drive);
 /// Asks the organiser to make the drive ready.
 bool confirmBackUp(Session &session);
 
-/// Saves the tournament, copies its files to the drive's folder, and tells the organiser how that ended.
+/// Saves the tournament, copies its files to the drive's folder, and tells the organiser how that ended. If
+/// the save fails, the files are copied as they stand, and the organiser is told that the latest change is
+/// missing from the copy.
 void backUpTo(Session &session, const QString &drive);
 
 } // namespace tornivo

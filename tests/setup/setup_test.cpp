@@ -198,14 +198,16 @@ TEST_F(BackingUp, ReplacesAnOlderCopyWholeOrNotAtAll)
                 ElementsAre(texts[Msg::DriveANotReady], texts[Msg::DriveANotAvailable], ""));
 }
 
-TEST_F(BackingUp, DoesNotBlameTheDriveForAFailedSave)
+TEST_F(BackingUp, CopiesTheFilesAsTheyStandAfterAFailedSave)
 {
     const TestDirectory drive;
     open(TournamentBuilder(4));
+    const Tournament saved = tournament();
     tournament().player(1).name = "Not yet saved";
-    directory.disk.stepsLeft = 0;
+    directory.disk.readOnlyFolder = directory.path();
     backUpTo(session(), drive.path());
-    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("K417")));
+    EXPECT_EQ(drive.reopen(), saved);
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("K417"), texts[Msg::LatestChangeNotBackedUp]));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "support/scripted_prompter.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -16,6 +17,8 @@ QDateTime testTime()
 
 WriteResult TestDisk::step(const QString &path)
 {
+    if (!readOnlyFolder.isEmpty() && QFileInfo(path).path() == readOnlyFolder)
+        return FileError::fromErrno(path, EROFS);
     if (stepsLeft == 0)
         return FileError::fromErrno(path, ENOSPC);
     if (stepsLeft)

@@ -21,6 +21,8 @@ public:
     /// With a value, that many more steps succeed, and every later one fails as on a full disk. What is on
     /// the disk then is also what a program killed at that step leaves.
     std::optional<int> stepsLeft;
+    /// A folder in which every step fails, as on a read-only medium.
+    QString readOnlyFolder;
 
     WriteResult replace(const QString &path, const QByteArray &contents) override;
     WriteResult rename(const QString &from, const QString &to) override;
