@@ -48,9 +48,12 @@ FileChanges Session::tournamentChanges() const
         add(FileKind::MatchProgram, matchProgramBytes(m_tournament.drawnRounds, shape));
         add(FileKind::Schedule, scheduleBytes(m_tournament.drawnRounds, shape));
     }
-    if (keepsSnapshot(m_tournament))
-        add(FileKind::Snapshot, snapshotBytes(m_tournament));
     return changes;
+}
+
+FileChange Session::snapshotChange() const
+{
+    return m_store.replacement(FileKind::Snapshot, snapshotBytes(m_tournament));
 }
 
 bool Session::write(const FileChanges &changes)
@@ -65,8 +68,20 @@ bool Session::write(const FileChanges &changes)
 bool Session::save(FileChanges alongside)
 {
     std::ranges::move(tournamentChanges(), std::back_inserter(alongside));
-    if (!write(alongside))
-        return false;
+    // The snapshot goes with the results whenever it can, so that the two never disagree. It is derived from
+    // them, though, and a snapshot that cannot be written must not hold them back.
+    const bool snapshot = keepsSnapshot(m_tournament);
+    FileChanges withSnapshot = alongside;
+    if (snapshot)
+        withSnapshot.push_back(snapshotChange());
+    if (snapshot && m_store.commit(withSnapshot)) {
+        announceChange();
+    } else {
+        if (!write(alongside))
+            return false;
+        if (snapshot)
+            write({snapshotChange()});
+    }
     m_savedPreRegistrations = m_tournament.preRegistrations;
     return true;
 }

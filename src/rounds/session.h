@@ -29,7 +29,9 @@ public:
     QDateTime now() const { return m_clock(); }
     QDate openedOn() const { return m_openedOn; }
 
-    /// Brings every file of the tournament up to date, and makes `alongside` too, all in one step.
+    /// Brings every file of the tournament up to date, and makes `alongside` too, all in one step. The
+    /// standings snapshot of a double tournament is only derived: if it alone cannot be written, that is
+    /// reported, and the rest is saved all the same.
     bool save(FileChanges alongside = {});
     /// For a change that the round files do not depend on, where players or results are not to be saved yet.
     bool saveSettings();
@@ -53,6 +55,7 @@ public:
 
 private:
     FileChanges tournamentChanges() const;
+    FileChange snapshotChange() const;
     FileChange preRegistrationsChange() const;
     bool preRegistrationsChanged() const { return m_tournament.preRegistrations != m_savedPreRegistrations; }
 

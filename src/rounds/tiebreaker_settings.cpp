@@ -28,16 +28,16 @@ void applyChoice(TournamentSettings &settings, const TiebreakerChoice &choice)
 }
 
 /// None if the partner's settings cannot be read, which is reported.
-FileChanges partnerChanges(Session &session, const TiebreakerChoice &choice)
+std::optional<FileChange> partnerChange(Session &session, const TiebreakerChoice &choice)
 {
     const TournamentStore partner = session.store().sibling(session.tournament().partnerCode);
     FileResult<SettingsFile> file = loadSettings(partner);
     if (!file) {
         session.prompter().warn(file.error().description);
-        return {};
+        return std::nullopt;
     }
     applyChoice(file->settings, choice);
-    return {partner.replacement(FileKind::Settings, file->bytes())};
+    return partner.replacement(FileKind::Settings, file->bytes());
 }
 
 } // namespace
@@ -64,12 +64,28 @@ bool mayChangeTiebreakers(Session &session)
            && requireOrWarn(session, !tournament.isTournament2, Msg::TiebreakersFixedInTournament2);
 }
 
-void changeTiebreakers(Session &session, const TiebreakerChoice &choice)
+bool changeTiebreakers(Session &session, const TiebreakerChoice &choice)
 {
     Tournament &tournament = session.tournament();
+    const bool isTournament1 = tournament.isTournament1();
+    // The two halves of a double tournament are counted alike, or their totals cannot be added up.
+    FileChanges partner;
+    if (isTournament1) {
+        std::optional<FileChange> change = partnerChange(session, choice);
+        if (!change)
+            return false;
+        partner.push_back(std::move(*change));
+    }
+
+    const Tournament before = tournament;
     applyChoice(tournament.settings, choice);
     tournament.ignoreBeforeCut = choice.ignoreBeforeCut && tournament.cutRound > 0;
-    session.save(tournament.isTournament1() ? partnerChanges(session, choice) : FileChanges());
+    if (session.save(std::move(partner)))
+        return true;
+    // Left to the next save, the change would reach tournament 1 alone.
+    if (isTournament1)
+        session.revertTo(before);
+    return false;
 }
 
 } // namespace tornivo

@@ -30,7 +30,9 @@ struct TiebreakerChoice {
 /// Tells the organiser if not.
 bool mayChangeTiebreakers(Session &session);
 
-/// Saves the choice, and from tournament 1 of a double tournament gives it to tournament 2 as well.
-void changeTiebreakers(Session &session, const TiebreakerChoice &choice);
+/// Saves the choice, and from tournament 1 of a double tournament gives it to tournament 2 as well: to
+/// both tournaments or, if either's settings cannot be read or written, to neither. False if the choice was
+/// not saved; the organiser has been told why.
+bool changeTiebreakers(Session &session, const TiebreakerChoice &choice);
 
 } // namespace tornivo

@@ -49,9 +49,10 @@ public:
         FileChanges changes{session->settingsChange()};
         if (startsWithTournament1Players() && m_tournament.playerCount() > 0)
             changes.push_back(m_store.replacement(FileKind::Players, playersBytes(m_tournament.players)));
-        if (keepsSnapshot(m_tournament))
-            changes.push_back(m_store.replacement(FileKind::Snapshot, snapshotBytes(m_tournament)));
         session->write(changes);
+        // Derived, so a snapshot that cannot be written holds back nothing else.
+        if (keepsSnapshot(m_tournament))
+            session->write({m_store.replacement(FileKind::Snapshot, snapshotBytes(m_tournament))});
         return session;
     }
 

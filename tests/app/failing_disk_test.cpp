@@ -1,8 +1,11 @@
+#include "store/settings_file.h"
 #include "support/soundness.h"
 #include "ui/tournament/tournament_commands.h"
 #include "ui/window_test.h"
 
 #include <QDir>
+
+#include <sys/file.h>
 
 namespace tornivo {
 
@@ -138,6 +141,137 @@ INSTANTIATE_TEST_SUITE_P(Task, FailingDisk,
                          testing::Values(Task::Enrolment, Task::LateEnrolment, Task::Draw, Task::NewDraw,
                                          Task::Result, Task::Restore, Task::Cut),
                          [](const auto &info) { return taskNames.at(static_cast<size_t>(info.param)); });
+
+/// What keeps a command from saving all that it would.
+enum class Obstacle { ReadOnlyDirectory, SnapshotIsAFolder, PartnerSettingsDamaged, PartnerSettingsHeld };
+
+enum class Command { Result, BackUpAfterResult, Tiebreakers };
+
+struct FailedSave {
+    const char *name;
+    Obstacle obstacle;
+    Command command;
+    bool saved;       ///< Whether the command's change reaches the files all the same.
+    const char *said; ///< Part of what the organiser is told.
+};
+
+void PrintTo(const FailedSave &failedSave, std::ostream *out)
+{
+    *out << failedSave.name;
+}
+
+class FailingFile : public WindowTest, public testing::WithParamInterface<FailedSave> {
+protected:
+    FailingFile()
+    {
+        dialogs.improviseAnswer = [](Buttons buttons) {
+            return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
+        };
+    }
+
+    /// Tournament 1 of a double, with round 3 drawn and no result in it yet.
+    void prepare()
+    {
+        Tournament second = TournamentBuilder(6, Scoring::SumOfRatios).play(2);
+        second.code = "M200";
+        second.partnerCode = "K417";
+        second.isTournament2 = true;
+        directory.put(second);
+        open(TournamentBuilder(6, Scoring::SumOfRatios).play(2).with([](Tournament &t) {
+            t.partnerCode = "M200";
+        }));
+        choose(MenuItem::Draw);
+        click("draw");
+        dialogs.takeTexts();
+    }
+
+    void obstruct()
+    {
+        switch (GetParam().obstacle) {
+        case Obstacle::ReadOnlyDirectory: directory.disk.readOnlyFolder = directory.path(); break;
+        case Obstacle::SnapshotIsAFolder:
+            ASSERT_TRUE(QFile::remove(directory.path("K417slut.dat")));
+            ASSERT_TRUE(QDir(directory.path()).mkdir("K417slut.dat"));
+            break;
+        case Obstacle::PartnerSettingsDamaged: directory.write("M200fast.dat", "damaged"); break;
+        case Obstacle::PartnerSettingsHeld:
+            // Another copy of the program is reading it.
+            m_held.setFileName(directory.path("M200fast.dat"));
+            ASSERT_TRUE(m_held.open(QIODevice::ReadOnly));
+            ASSERT_EQ(flock(m_held.handle(), LOCK_SH), 0);
+            break;
+        }
+    }
+
+    void perform()
+    {
+        switch (GetParam().command) {
+        case Command::Result:
+        case Command::BackUpAfterResult:
+            choose(MenuItem::EnterResults);
+            type("3\n21\n");
+            if (GetParam().command == Command::BackUpAfterResult)
+                choose(MenuItem::BackUp);
+            break;
+        case Command::Tiebreakers:
+            choose(MenuItem::ChangeTiebreakers);
+            click("winPercentage");
+            click("ok");
+            break;
+        }
+    }
+
+    QFile m_held; ///< As another copy of the program would hold it.
+};
+
+TEST_P(FailingFile, IsReportedAndSavesTheRestOrNothing)
+{
+    prepare();
+    obstruct();
+    const auto before = directory.files();
+    const Tournament inMemory = tournament();
+    perform();
+
+    const QStringList said = dialogs.takeTexts();
+    EXPECT_THAT(said, testing::Contains(HasText(GetParam().said)));
+    EXPECT_THAT(said, testing::Each(testing::Not(QString())));
+    if (GetParam().saved) {
+        EXPECT_NE(tournament(), inMemory);
+        EXPECT_TRUE(isSaved());
+    } else {
+        EXPECT_EQ(directory.files(), before);
+    }
+
+    if (GetParam().command == Command::BackUpAfterResult) {
+        EXPECT_EQ(said.last(), texts()[Msg::LatestChangeNotBackedUp]);
+        EXPECT_EQ(driveA.reopen(), directory.reopen());
+        for (const auto &[name, contents] : driveA.files())
+            EXPECT_EQ(contents, directory.read(name)) << name;
+    }
+    if (GetParam().command == Command::Tiebreakers) {
+        // Both tournaments, or neither.
+        if (GetParam().saved) {
+            EXPECT_EQ(loadSettings(directory.store("M200"))->settings.tiebreakerMethod,
+                      TiebreakerMethod::WinPercentage);
+        } else {
+            EXPECT_EQ(tournament(), inMemory);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Case, FailingFile,
+    testing::Values(FailedSave{"BackUpAfterAFailedSave", Obstacle::ReadOnlyDirectory,
+                               Command::BackUpAfterResult, false, "Read-only file system"},
+                    FailedSave{"ResultWhoseSnapshotCannotBeWritten", Obstacle::SnapshotIsAFolder,
+                               Command::Result, true, "K417slut.dat"},
+                    FailedSave{"TiebreakersWhoseSnapshotCannotBeWritten", Obstacle::SnapshotIsAFolder,
+                               Command::Tiebreakers, true, "K417slut.dat"},
+                    FailedSave{"TiebreakersWhosePartnerCannotBeRead", Obstacle::PartnerSettingsDamaged,
+                               Command::Tiebreakers, false, "M200fast.dat"},
+                    FailedSave{"TiebreakersWhosePartnerCannotBeWritten", Obstacle::PartnerSettingsHeld,
+                               Command::Tiebreakers, false, "M200fast.dat"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 

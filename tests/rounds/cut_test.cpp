@@ -106,7 +106,7 @@ TEST_F(Cutting, IsSavedThoughItsLogCannotBe)
 
 using ChangingTiebreakers = SessionTest;
 
-TEST_F(ChangingTiebreakers, ReachesTheSecondTournamentOnlyIfItsSettingsCanBeRead)
+TEST_F(ChangingTiebreakers, ReachesBothTournamentsOrNeither)
 {
     open(TournamentBuilder(4, Scoring::SumOfRatios).with([](Tournament &t) { t.partnerCode = "B200"; }));
     directory.write("B200fast.dat", directory.read("K417fast.dat"));
@@ -117,8 +117,9 @@ TEST_F(ChangingTiebreakers, ReachesTheSecondTournamentOnlyIfItsSettingsCanBeRead
     EXPECT_EQ(loadSettings(directory.store("B200"))->settings, tournament().settings);
 
     directory.write("B200fast.dat", "damaged");
-    changeTiebreakers(session(), {TiebreakerMethod::SumOfRatios});
+    EXPECT_FALSE(changeTiebreakers(session(), {TiebreakerMethod::SumOfRatios}));
     EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("B200fast.dat")));
+    EXPECT_EQ(tournament().settings.tiebreakerMethod, TiebreakerMethod::WinPercentage);
     EXPECT_EQ(directory.read("B200fast.dat"), "damaged");
     EXPECT_TRUE(isSaved());
 }
