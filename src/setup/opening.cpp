@@ -87,15 +87,26 @@ private:
         return false;
     }
 
+    /// Refused as for a file of its own, but the organiser is told that the file is tournament 1's.
+    OpenRefusal refuseTournament1(const FileError &error, Msg message)
+    {
+        m_prompter.warn(m_texts[Msg::Tournament1NotFound] + '\n'
+                            + (error.isLocked() ? error.description : m_texts[message]),
+                        m_texts[Msg::CannotOpenTitle], Icon::Critical);
+        return OpenRefusal::BackToSelection;
+    }
+
     /// Tournament 2 of a double opens only once tournament 1 is played out.
     std::optional<OpenRefusal> checkTournament1()
     {
         if (!m_tournament.isTournament2)
             return std::nullopt;
         const FileResult<RoundState> state = loadRoundState(partnerStore());
+        if (!state)
+            return refuseTournament1(state.error(), Msg::UnknownTournamentCode);
         const FileResult<SettingsFile> file = loadSettings(partnerStore());
-        if (!state || !file)
-            return stopProgram(Msg::Tournament1NotFound);
+        if (!file)
+            return refuseTournament1(file.error(), Msg::SetupNotFound);
         if (state->completedRound >= file->settings.rounds)
             return std::nullopt;
 

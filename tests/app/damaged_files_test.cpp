@@ -105,10 +105,17 @@ TEST_P(DamagedFile, GivesAMessageOrATournamentThatWorks)
 
         dialogs.takeTexts();
         mainWindow.show();
+        bool stopped = false;
+        const QMetaObject::Connection stopping =
+            QObject::connect(&desk(), &Desk::quitRequested, [&] { stopped = true; });
         openTournament(desk(), "K417");
+        QObject::disconnect(stopping);
         if (!desk().session()) {
             EXPECT_THAT(dialogs.takeTexts(), testing::Not(IsEmpty()));
             EXPECT_EQ(directory.files(), before);
+            // As its own files do, a damaged file of tournament 1 sends the organiser back to the list.
+            EXPECT_FALSE(stopped);
+            EXPECT_TRUE(!name.startsWith("M200") || isShown(WindowId::Selection));
             continue;
         }
         ASSERT_NO_THROW(useEveryReader());

@@ -204,11 +204,34 @@ TEST_F(Opening, Tournament2WaitsForTournament1)
 {
     putDouble(TournamentBuilder(4).rounds(2).play(1));
     EXPECT_EQ(refusal("M200"), OpenRefusal::BackToSelection);
-    QFile::remove(directory.path("K417rund.dat"));
-    EXPECT_EQ(refusal("M200"), OpenRefusal::ProgramMustStop);
-    EXPECT_THAT(prompter.takeTexts(),
-                ElementsAre("You do not have access to M200 Spring Open\nuntil tournament K417 is completed",
-                            "Data for tournament 1 not found\nThe program must stop"));
+    EXPECT_THAT(
+        prompter.takeTexts(),
+        ElementsAre("You do not have access to M200 Spring Open\nuntil tournament K417 is completed"));
+}
+
+TEST_F(Opening, Tournament2IsRefusedForAnUnsoundFileOfTournament1)
+{
+    struct Unsound {
+        const char *file;
+        const char *from; ///< Nothing: the file is missing.
+        const char *to;
+        Msg message;
+    };
+    const Unsound cases[] = {{"K417rund.dat", "2|2|", "x|2|", Msg::UnknownTournamentCode},
+                             {"K417rund.dat", nullptr, nullptr, Msg::UnknownTournamentCode},
+                             {"K417fast.dat", "|998|8|", "|998|21|", Msg::SetupNotFound},
+                             {"K417fast.dat", nullptr, nullptr, Msg::SetupNotFound}};
+    for (const auto &[file, from, to, message] : cases) {
+        SCOPED_TRACE(std::string(file) + ": " + (to ? to : "missing"));
+        putDouble(TournamentBuilder(4).rounds(2).play(2));
+        if (from)
+            damage(file, from, to);
+        else
+            QFile::remove(directory.path(file));
+        EXPECT_EQ(refusal("M200"), OpenRefusal::BackToSelection);
+        EXPECT_THAT(prompter.takeTexts(),
+                    ElementsAre(texts[Msg::Tournament1NotFound] + '\n' + texts[message]));
+    }
 }
 
 TEST_F(Opening, Tournament1IsRefusedOnceForItsPlayersAndTwiceForItsRounds)
