@@ -24,14 +24,15 @@ WriteResult copyTournamentFiles(const TournamentStore &store, const Tournament &
     for (const FileKind kind :
          {RoundState, Settings, Players, MatchProgram, Schedule, Playoff, Snapshot, PreRegistrations,
           DoubleTotals, Ranking, CutLog, PreviousMatchProgram, PreviousByes}) {
-        if (!isInUse(kind, tournament) || !store.exists(kind)) {
+        if (!isInUse(kind, tournament)) {
             changes.push_back(copy.removal(kind));
             continue;
         }
-        const FileResult<QByteArray> contents = store.read(kind);
+        // A save that the disk cut short is copied as opening the tournament would finish it.
+        const FileResult<std::optional<QByteArray>> contents = store.readCommitted(kind);
         if (!contents)
             return contents.error();
-        changes.push_back(copy.replacement(kind, *contents));
+        changes.push_back(*contents ? copy.replacement(kind, **contents) : copy.removal(kind));
     }
     return copy.commit(changes);
 }

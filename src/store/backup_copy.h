@@ -5,8 +5,9 @@
 
 namespace tornivo {
 
-/// Makes the tournament's files in `folder` the same as those in the store. An older copy there gives way
-/// only once every new file is whole, so a failure never leaves a mixture of the two.
+/// Makes the tournament's files in `folder` the same as those in the store, with any commit there that was
+/// cut short finished. An older copy there gives way only once every new file is whole, so a failure never
+/// leaves a mixture of the two.
 WriteResult copyTournamentFiles(const TournamentStore &store, const Tournament &tournament,
                                 const QString &folder);
 

@@ -60,6 +60,33 @@ FileResult<QByteArray> TournamentStore::read(FileKind kind) const
     return readFile(path(kind));
 }
 
+FileResult<std::optional<QByteArray>> TournamentStore::readCommitted(FileKind kind) const
+{
+    QString committed = path(kind);
+    if (const FileResult<std::vector<JournalEntry>> journal = readJournal()) {
+        // A file spelt in another case is removed after the proper spelling has been replaced.
+        for (const JournalEntry &entry : *journal) {
+            if (entry.name.compare(fileName(kind), Qt::CaseInsensitive) != 0)
+                continue;
+            if (entry.replace) {
+                committed =
+                    QFileInfo::exists(stagedPath(entry.name)) ? stagedPath(entry.name) : pathOf(entry.name);
+                break;
+            }
+            committed.clear();
+        }
+    } else if (!journal.error().isMissing()) {
+        return journal.error();
+    }
+
+    if (committed.isEmpty() || !QFileInfo::exists(committed))
+        return std::optional<QByteArray>();
+    FileResult<QByteArray> contents = readFile(committed);
+    if (!contents)
+        return contents.error();
+    return std::optional(std::move(*contents));
+}
+
 FileChange TournamentStore::replacement(FileKind kind, QByteArray contents) const
 {
     return {fileName(kind), std::move(contents)};
@@ -165,18 +192,31 @@ WriteResult TournamentStore::commit(const FileChanges &changes) const
     return recover();
 }
 
-WriteResult TournamentStore::recover() const
+FileResult<std::vector<TournamentStore::JournalEntry>> TournamentStore::readJournal() const
 {
     const FileResult<QByteArray> journal = readFile(journalPath());
     if (!journal)
-        return journal.error().isMissing() ? WriteResult() : journal.error();
+        return journal.error();
 
+    std::vector<JournalEntry> entries;
     for (RecordReader reader(*journal); !reader.atEnd();) {
         const std::optional<QString> name = reader.text();
         const std::optional<int> replace = reader.integer(0, 1);
         if (!name || !replace || name->contains('/'))
             return FileError::malformed(journalPath());
-        if (WriteResult applied = apply(*name, *replace == 1); !applied)
+        entries.push_back({*name, *replace == 1});
+    }
+    return entries;
+}
+
+WriteResult TournamentStore::recover() const
+{
+    const FileResult<std::vector<JournalEntry>> journal = readJournal();
+    if (!journal)
+        return journal.error().isMissing() ? WriteResult() : journal.error();
+
+    for (const JournalEntry &entry : *journal) {
+        if (WriteResult applied = apply(entry.name, entry.replace); !applied)
             return applied;
     }
     m_disk->syncDirectory(m_directory);

@@ -56,6 +56,9 @@ public:
     QString path(FileKind kind) const;
     bool exists(FileKind kind) const;
     FileResult<QByteArray> read(FileKind kind) const;
+    /// What the file holds once a commit that was cut short has been finished; nothing if it is not there
+    /// then. For reading a store whose journal cannot be finished, as on a disk that has failed.
+    FileResult<std::optional<QByteArray>> readCommitted(FileKind kind) const;
 
     /// Reads a file through `parser`, which takes a RecordReader and gives nothing if it is malformed.
     template<typename Parser>
@@ -82,6 +85,12 @@ public:
     WriteResult recover() const;
 
 private:
+    struct JournalEntry {
+        QString name;
+        bool replace = false;
+    };
+
+    FileResult<std::vector<JournalEntry>> readJournal() const;
     FileChanges effective(const FileChanges &changes) const;
     WriteResult stage(const FileChanges &changes) const;
     WriteResult writeJournal(const FileChanges &changes) const;

@@ -210,6 +210,32 @@ TEST_F(BackingUp, CopiesTheFilesAsTheyStandAfterAFailedSave)
     EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("K417"), texts[Msg::LatestChangeNotBackedUp]));
 }
 
+TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
+{
+    const Tournament before = TournamentBuilder(6).play(2);
+    const Tournament after = TournamentBuilder(6).play(3);
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("after " + std::to_string(steps) + " steps");
+        const TestDirectory drive;
+        open(before);
+        tournament() = after;
+        directory.disk.stepsLeft = steps;
+        const bool saved = session().save();
+        // The disk has failed for good, so the back-up cannot finish what the save left.
+        directory.disk.stepsLeft.reset();
+        directory.disk.readOnlyFolder = directory.path();
+        backUpTo(session(), drive.path());
+        directory.disk.readOnlyFolder.clear();
+
+        const std::optional<Tournament> copied = drive.reopen();
+        EXPECT_EQ(copied, directory.reopen());
+        EXPECT_TRUE(copied == before || copied == after);
+        prompter.takeTexts();
+        if (saved)
+            break;
+    }
+}
+
 } // namespace
 
 } // namespace tornivo
