@@ -31,8 +31,9 @@ struct TiebreakerChoice {
 bool mayChangeTiebreakers(Session &session);
 
 /// Saves the choice, and from tournament 1 of a double tournament gives it to tournament 2 as well: to
-/// both tournaments or, if either's settings cannot be read or written, to neither. False if the choice was
-/// not saved; the organiser has been told why.
+/// both tournaments or, if either's settings cannot be read or written, to neither. False if the save failed,
+/// which the organiser has been told; the choice then stands only where the save got so far that the next one
+/// finishes it.
 bool changeTiebreakers(Session &session, const TiebreakerChoice &choice);
 
 } // namespace tornivo

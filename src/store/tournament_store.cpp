@@ -209,6 +209,11 @@ FileResult<std::vector<TournamentStore::JournalEntry>> TournamentStore::readJour
     return entries;
 }
 
+bool TournamentStore::hasUnfinishedCommit() const
+{
+    return QFileInfo::exists(journalPath());
+}
+
 WriteResult TournamentStore::recover() const
 {
     const FileResult<std::vector<JournalEntry>> journal = readJournal();

@@ -83,6 +83,8 @@ public:
 
     /// Finishes a commit that was cut short after its point of no return. Call it before reading.
     WriteResult recover() const;
+    /// Whether there is such a commit to finish.
+    bool hasUnfinishedCommit() const;
 
 private:
     struct JournalEntry {

@@ -124,6 +124,30 @@ TEST_F(ChangingTiebreakers, ReachesBothTournamentsOrNeither)
     EXPECT_TRUE(isSaved());
 }
 
+TEST_F(ChangingTiebreakers, CutShortAtAnyStepReachesBothTournamentsOrNeither)
+{
+    const Tournament stored = TournamentBuilder(4, Scoring::SumOfRatios).play(1).with([](Tournament &t) {
+        t.partnerCode = "B200";
+    });
+    const auto methodOf = [&](const QString &code) {
+        return loadSettings(directory.store(code))->settings.tiebreakerMethod;
+    };
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("after " + std::to_string(steps) + " steps");
+        open(stored);
+        directory.write("B200fast.dat", directory.read("K417fast.dat"));
+        directory.disk.stepsLeft = steps;
+        const bool changed = changeTiebreakers(session(), {TiebreakerMethod::WinPercentage});
+        directory.disk.stepsLeft.reset();
+
+        ASSERT_TRUE(session().save());
+        EXPECT_TRUE(isSaved());
+        EXPECT_EQ(methodOf("B200"), methodOf("K417"));
+        if (changed)
+            break;
+    }
+}
+
 } // namespace
 
 } // namespace tornivo
