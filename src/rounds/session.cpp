@@ -58,7 +58,12 @@ FileChange Session::snapshotChange() const
 
 bool Session::write(const FileChanges &changes)
 {
-    const WriteResult written = m_store.commit(changes);
+    return report(m_store.commit(changes));
+}
+
+bool Session::report(const WriteResult &written)
+{
+    m_lastWriteStands = written.stands();
     announceChange();
     if (!written)
         m_prompter.warn(written.error().description);
@@ -68,21 +73,25 @@ bool Session::write(const FileChanges &changes)
 bool Session::save(FileChanges alongside)
 {
     std::ranges::move(tournamentChanges(), std::back_inserter(alongside));
+    if (!writeWithSnapshot(std::move(alongside)))
+        return false;
+    m_savedPreRegistrations = m_tournament.preRegistrations;
+    return true;
+}
+
+bool Session::writeWithSnapshot(FileChanges changes)
+{
+    if (!keepsSnapshot(m_tournament))
+        return write(changes);
     // The snapshot goes with the results whenever it can, so that the two never disagree. It is derived from
     // them, though, and a snapshot that cannot be written must not hold them back.
-    const bool snapshot = keepsSnapshot(m_tournament);
-    FileChanges withSnapshot = alongside;
-    if (snapshot)
-        withSnapshot.push_back(snapshotChange());
-    if (snapshot && m_store.commit(withSnapshot)) {
-        announceChange();
-    } else {
-        if (!write(alongside))
-            return false;
-        if (snapshot)
-            write({snapshotChange()});
-    }
-    m_savedPreRegistrations = m_tournament.preRegistrations;
+    FileChanges withSnapshot = changes;
+    withSnapshot.push_back(snapshotChange());
+    if (const WriteResult written = m_store.commit(withSnapshot); written.stands())
+        return report(written);
+    if (!write(changes))
+        return false;
+    write({snapshotChange()});
     return true;
 }
 
@@ -118,6 +127,8 @@ bool Session::recountRounds(FileChanges alongside)
 
 void Session::revertTo(Tournament before)
 {
+    if (m_lastWriteStands)
+        return;
     m_tournament = std::move(before);
     announceChange();
 }

@@ -48,7 +48,8 @@ public:
     void setObserver(std::function<void()> observer) { m_observer = std::move(observer); }
     /// For a change that is not saved at once.
     void announceChange() const;
-    /// Takes back a change that could not be saved, and must not be left to the next save.
+    /// Takes back a change that could not be saved, and must not be left to the next save. A save that failed
+    /// only after its point of no return is finished by the next one, so its change stays.
     void revertTo(Tournament before);
 
     FileChange settingsChange() const;
@@ -57,6 +58,10 @@ private:
     FileChanges tournamentChanges() const;
     FileChange snapshotChange() const;
     FileChange preRegistrationsChange() const;
+    /// The standings snapshot of a double tournament goes with the changes where it can.
+    bool writeWithSnapshot(FileChanges changes);
+    /// Tells the organiser of a failure. True if the write succeeded.
+    bool report(const WriteResult &written);
     bool preRegistrationsChanged() const { return m_tournament.preRegistrations != m_savedPreRegistrations; }
 
     Tournament m_tournament;
@@ -69,6 +74,7 @@ private:
     /// Their file is written only when they change, so that one that could not be read is not lost.
     std::vector<PreRegistration> m_savedPreRegistrations;
     int m_completedAtLastRecount;
+    bool m_lastWriteStands = true;
 };
 
 } // namespace tornivo

@@ -78,14 +78,12 @@ bool changeTiebreakers(Session &session, const TiebreakerChoice &choice)
     }
 
     const Tournament before = tournament;
-    const bool earlierCommitUnfinished = session.store().hasUnfinishedCommit();
     applyChoice(tournament.settings, choice);
     tournament.ignoreBeforeCut = choice.ignoreBeforeCut && tournament.cutRound > 0;
     if (session.save(std::move(partner)))
         return true;
-    // Left to the next save, the change would reach tournament 1 alone. A save that failed only after its
-    // point of no return stands, though: the next one finishes it in both.
-    if (isTournament1 && (earlierCommitUnfinished || !session.store().hasUnfinishedCommit()))
+    // Left to the next save, the change would reach tournament 1 alone.
+    if (isTournament1)
         session.revertTo(before);
     return false;
 }

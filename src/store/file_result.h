@@ -54,11 +54,23 @@ public:
     WriteResult() = default;
     WriteResult(FileError error) : m_error(std::move(error)) {}
 
+    /// A failure after the point of no return: the changes stand, and whatever next finishes the commit makes
+    /// them.
+    static WriteResult standing(FileError error)
+    {
+        WriteResult result(std::move(error));
+        result.m_stands = true;
+        return result;
+    }
+
     explicit operator bool() const { return !m_error; }
     const FileError &error() const { return m_error.value(); }
+    /// Whether the changes are made, or will be made all the same.
+    bool stands() const { return !m_error || m_stands; }
 
 private:
     std::optional<FileError> m_error;
+    bool m_stands = false;
 };
 
 } // namespace tornivo

@@ -189,7 +189,9 @@ WriteResult TournamentStore::commit(const FileChanges &changes) const
         discardStaged(needed);
         return result;
     }
-    return recover();
+    if (WriteResult finished = recover(); !finished)
+        return WriteResult::standing(finished.error());
+    return {};
 }
 
 FileResult<std::vector<TournamentStore::JournalEntry>> TournamentStore::readJournal() const
@@ -207,11 +209,6 @@ FileResult<std::vector<TournamentStore::JournalEntry>> TournamentStore::readJour
         entries.push_back({*name, *replace == 1});
     }
     return entries;
-}
-
-bool TournamentStore::hasUnfinishedCommit() const
-{
-    return QFileInfo::exists(journalPath());
 }
 
 WriteResult TournamentStore::recover() const

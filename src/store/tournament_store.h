@@ -78,13 +78,12 @@ public:
     FileChange removal(FileKind kind) const;
 
     /// Makes all the changes or none, even if the program is killed meanwhile. A file that already has its
-    /// new contents is left untouched.
+    /// new contents is left untouched. A failure after the point of no return stands: the next commit, or
+    /// opening the tournament, finishes it.
     WriteResult commit(const FileChanges &changes) const;
 
     /// Finishes a commit that was cut short after its point of no return. Call it before reading.
     WriteResult recover() const;
-    /// Whether there is such a commit to finish.
-    bool hasUnfinishedCommit() const;
 
 private:
     struct JournalEntry {

@@ -1,3 +1,4 @@
+#include "store/round_files.h"
 #include "store/settings_file.h"
 #include "support/soundness.h"
 #include "ui/tournament/tournament_commands.h"
@@ -41,10 +42,8 @@ protected:
         open(TournamentBuilder(15).play(beforeRound2 ? 0 : 2));
         if (GetParam() != Task::Enrolment && GetParam() != Task::Draw && GetParam() != Task::Cut)
             draw();
-        if (GetParam() == Task::Restore) {
-            m_firstDrawn = tournament();
+        if (GetParam() == Task::Restore)
             draw();
-        }
         dialogs.takeTexts();
     }
 
@@ -80,13 +79,18 @@ protected:
         return copy.reopen();
     }
 
-    static Tournament withoutRoundInProgress(Tournament tournament)
+    /// Whether a back-up of the match program, where there is one, holds another pairing of the round than
+    /// the one in force, as the draw and the restore leave it, so that a restore can bring that back.
+    bool keepsTheOtherPairing()
     {
-        tournament.drawnRounds.resize(tournament.completedRound());
-        return tournament;
+        if (!directory.exists("K417kold.dat"))
+            return true;
+        const Tournament &inForce = tournament();
+        const FileResult<std::vector<Round>> backUp =
+            loadMatchProgram(directory.store(), RoundFileShape::of(inForce), FileKind::PreviousMatchProgram);
+        return backUp && std::ssize(*backUp) >= inForce.currentRound()
+               && backUp->at(inForce.currentRound() - 1).matches != inForce.latestRound().matches;
     }
-
-    Tournament m_firstDrawn; ///< What a restore brings back.
 };
 
 TEST_P(FailingDisk, AtAnyStepLeavesASoundTournamentAndLosesNothing)
@@ -111,15 +115,16 @@ TEST_P(FailingDisk, AtAnyStepLeavesASoundTournamentAndLosesNothing)
         const std::optional<Tournament> found = afterAKill();
         ASSERT_TRUE(found);
         EXPECT_TRUE(isSound(*found));
-        // A new draw or a restore that fails is undone in memory, but past the point of no return a kill
-        // leaves it made.
-        const bool drawnAgain = GetParam() == Task::NewDraw && found->isRoundInProgress()
-                                && withoutRoundInProgress(*found) == withoutRoundInProgress(before);
-        EXPECT_TRUE(found == before || found == tournament() || drawnAgain || found == m_firstDrawn);
+        // A new draw or a restore that fails is undone in memory, unless the files will have it all the same.
+        if (GetParam() == Task::NewDraw || GetParam() == Task::Restore)
+            EXPECT_EQ(found, tournament());
+        else
+            EXPECT_TRUE(found == before || found == tournament());
 
         directory.disk.stepsLeft.reset();
         ASSERT_TRUE(desk().session()->save());
         EXPECT_TRUE(isSaved());
+        EXPECT_TRUE(keepsTheOtherPairing());
     }
 }
 
