@@ -38,6 +38,9 @@ public:
     bool savePreRegistrations();
     /// For files that are no part of the Tournament, such as the playoff's.
     bool write(const FileChanges &changes);
+    /// As write(), with the standings snapshot of a double tournament. That is only derived: if it alone
+    /// cannot be written, that is reported, and the rest is written all the same.
+    bool writeWithSnapshot(FileChanges changes);
 
     /// Saves after a change of pairings or results. When that ends the last round, it reminds the organiser
     /// of the ranking system's file and drops the back-up of the match program.
@@ -58,8 +61,6 @@ private:
     FileChanges tournamentChanges() const;
     FileChange snapshotChange() const;
     FileChange preRegistrationsChange() const;
-    /// The standings snapshot of a double tournament goes with the changes where it can.
-    bool writeWithSnapshot(FileChanges changes);
     /// Tells the organiser of a failure. True if the write succeeded.
     bool report(const WriteResult &written);
     bool preRegistrationsChanged() const { return m_tournament.preRegistrations != m_savedPreRegistrations; }

@@ -1,7 +1,6 @@
 #include "setup/opening.h"
 
 #include "rounds/scoring.h"
-#include "rounds/snapshot.h"
 #include "store/player_files.h"
 #include "store/round_files.h"
 #include "store/settings_file.h"
@@ -49,10 +48,7 @@ public:
         FileChanges changes{session->settingsChange()};
         if (startsWithTournament1Players() && m_tournament.playerCount() > 0)
             changes.push_back(m_store.replacement(FileKind::Players, playersBytes(m_tournament.players)));
-        session->write(changes);
-        // Derived, so a snapshot that cannot be written holds back nothing else.
-        if (keepsSnapshot(m_tournament))
-            session->write({m_store.replacement(FileKind::Snapshot, snapshotBytes(m_tournament))});
+        session->writeWithSnapshot(changes);
         return session;
     }
 
