@@ -16,15 +16,19 @@ enum class Task { Enrolment, LateEnrolment, Draw, NewDraw, Result, Restore, Cut 
 
 constexpr std::array taskNames{"Enrolment", "LateEnrolment", "Draw", "NewDraw", "Result", "Restore", "Cut"};
 
-class FailingDisk : public WindowTest, public testing::WithParamInterface<Task> {
+/// An organiser who goes on with whatever the program asks.
+class AgreeingOrganiser : public WindowTest {
 protected:
-    FailingDisk()
+    AgreeingOrganiser()
     {
         dialogs.improviseAnswer = [](Buttons buttons) {
             return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
         };
     }
+};
 
+class FailingDisk : public AgreeingOrganiser, public testing::WithParamInterface<Task> {
+protected:
     void draw()
     {
         choose(MenuItem::Draw);
@@ -165,15 +169,8 @@ void PrintTo(const FailedSave &failedSave, std::ostream *out)
     *out << failedSave.name;
 }
 
-class FailingFile : public WindowTest, public testing::WithParamInterface<FailedSave> {
+class FailingFile : public AgreeingOrganiser, public testing::WithParamInterface<FailedSave> {
 protected:
-    FailingFile()
-    {
-        dialogs.improviseAnswer = [](Buttons buttons) {
-            return buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-        };
-    }
-
     /// Tournament 1 of a double, with round 3 drawn and no result in it yet.
     void prepare()
     {
