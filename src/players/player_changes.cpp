@@ -19,7 +19,7 @@ bool saveChange(Session &session, Verdict verdict, AutoSave autoSave)
 {
     if (verdict == Verdict::NeedsRedraw)
         return deleteCurrentRound(session);
-    return autoSave == AutoSave::On ? session.save() : session.saveSettings();
+    return static_cast<bool>(autoSave == AutoSave::On ? session.save() : session.saveSettings());
 }
 
 EntryOutcome startAfresh(const Tournament &tournament, EntryBoxes &boxes)

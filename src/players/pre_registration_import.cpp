@@ -75,10 +75,7 @@ bool replacePreRegistrations(Session &session, const std::vector<PreRegistration
 {
     const Tournament before = session.tournament();
     session.tournament().preRegistrations = entries;
-    if (session.savePreRegistrations())
-        return true;
-    session.revertTo(before);
-    return false;
+    return session.settle(before, session.savePreRegistrations()) != ChangeOutcome::TakenBack;
 }
 
 } // namespace

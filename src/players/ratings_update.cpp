@@ -160,7 +160,7 @@ bool prepareRatingsUpdate(Session &session)
         return false;
     tournament.settings.ratingAdjusting = true;
     tournament.makeRatingsUsable();
-    return session.saveSettings();
+    return static_cast<bool>(session.saveSettings());
 }
 
 QString ratingsFormatText(const Tournament &tournament, const Texts &texts)

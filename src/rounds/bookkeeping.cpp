@@ -21,7 +21,7 @@ bool deleteCurrentRound(Session &session)
         || !requireRoundInProgress(session, "A completed round cannot be deleted"))
         return false;
     tournament.dropRoundInProgress();
-    return session.recountRounds();
+    return static_cast<bool>(session.recountRounds());
 }
 
 bool deleteRoundResults(Session &session)
@@ -34,7 +34,7 @@ bool deleteRoundResults(Session &session)
         for (const int player : {match.playerA, match.playerB})
             round.setSchedule(player, {round.schedule(player).opponent, 0});
     }
-    return session.recountRounds();
+    return static_cast<bool>(session.recountRounds());
 }
 
 } // namespace tornivo

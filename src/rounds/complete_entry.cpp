@@ -107,10 +107,7 @@ bool addRound(Session &session, const PairingSheet &sheet)
         round.scheduleOpponents(match);
     tournament.drawnRounds.push_back(std::move(round));
     ++tournament.settings.orderedPairingCount;
-    if (session.recountRounds())
-        return true;
-    session.revertTo(before);
-    return false;
+    return session.settle(before, session.recountRounds()) != ChangeOutcome::TakenBack;
 }
 
 } // namespace

@@ -45,7 +45,7 @@ bool saveAndLog(Session &session, const QString &entry)
     const FileResult<FileChange> log = cutLogWith(session.store(), entry);
     const WriteResult loggable = log ? checkReplaceable(session.store().path(FileKind::CutLog)) : log.error();
     if (loggable)
-        return session.save({*log});
+        return static_cast<bool>(session.save({*log}));
     session.prompter().warn(loggable.error().description);
     session.save();
     return false;

@@ -119,17 +119,13 @@ bool finishDraw(Session &session, const PairingOutcome &outcome)
     }
     Tournament &tournament = session.tournament();
     const Tournament before = tournament;
-    const bool replaces = tournament.isRoundInProgress();
     FileChanges backUp = backUpChanges(session);
     tournament.dropRoundInProgress();
     tournament.drawnRounds.push_back(std::get<Pairing>(outcome).round);
-    if (!session.recountRounds(std::move(backUp))) {
-        // Were it left to the next save, the round replaced would be in neither file.
-        if (replaces)
-            session.revertTo(before);
+    // Were it left to the next save, a round replaced would be in neither file.
+    if (session.settle(before, session.recountRounds(std::move(backUp))) == ChangeOutcome::TakenBack)
         return false;
-    }
-    if (replaces && before.currentRoundHasResults())
+    if (before.isRoundInProgress() && before.currentRoundHasResults())
         tellRoundDeleted(session, before.currentRound());
     return true;
 }

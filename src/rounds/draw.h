@@ -30,9 +30,10 @@ bool mayPairByMatchPoints(Session &session);
 /// Says so if the field is probably too small for the round. The draw may be tried all the same.
 void warnOfSmallField(Session &session);
 
-/// Makes the pairing the round in progress and saves it, or tells why there is none. True if it was saved.
-/// A round that it replaces becomes the back-up of the match program, in the same save; the back-up of an
-/// earlier round is dropped. If the save fails, the round replaced stays.
+/// Makes the pairing the round in progress and saves it, or tells why there is none. True if it is made: a
+/// save that failed after its point of no return stands, since the next save or opening finishes it. A round
+/// that it replaces becomes the back-up of the match program, in the same save; the back-up of an earlier
+/// round is dropped. If the save fails before that point, the tournament stays as it was.
 bool finishDraw(Session &session, const PairingOutcome &outcome);
 
 } // namespace tornivo

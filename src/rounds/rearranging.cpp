@@ -63,7 +63,7 @@ bool confirmAndSave(Session &session, const Match &chosen, const Match &opponent
         round.scheduleOpponents(match);
     }
     ++tournament.settings.orderedPairingCount;
-    return session.save();
+    return static_cast<bool>(session.save());
 }
 
 } // namespace

@@ -69,17 +69,14 @@ std::optional<Round> loadPreviousPairing(const Session &session)
     return round;
 }
 
-bool exchangeWithBackUp(Session &session, Round previous)
+/// Were the exchange left to the next save, the pairing replaced would be in neither file.
+ChangeOutcome exchangeWithBackUp(Session &session, Round previous)
 {
     FileChanges backUp = matchProgramBackUp(session);
     backUp.push_back(session.store().removal(FileKind::RestoreWork));
     const Tournament before = session.tournament();
     session.tournament().latestRound() = std::move(previous);
-    if (session.recountRounds(std::move(backUp)))
-        return true;
-    // Were it left to the next save, the replaced pairing would be in neither file.
-    session.revertTo(before);
-    return false;
+    return session.settle(before, session.recountRounds(std::move(backUp)));
 }
 
 } // namespace
@@ -108,10 +105,10 @@ void restorePreviousPairing(Session &session)
         return;
 
     std::optional<Round> previous = loadPreviousPairing(session);
-    if (previous && exchangeWithBackUp(session, std::move(*previous)))
-        prompter.tell(texts[Msg::RestoreDone]);
-    else
+    if (!previous)
         prompter.warn(texts[Msg::BackupFileForRound] + round + texts[Msg::NotFound]);
+    else if (exchangeWithBackUp(session, std::move(*previous)) != ChangeOutcome::TakenBack)
+        prompter.tell(texts[Msg::RestoreDone]);
 }
 
 } // namespace tornivo

@@ -56,30 +56,29 @@ FileChange Session::snapshotChange() const
     return m_store.replacement(FileKind::Snapshot, snapshotBytes(m_tournament));
 }
 
-bool Session::write(const FileChanges &changes)
+SaveResult Session::write(const FileChanges &changes)
 {
     return report(m_store.commit(changes));
 }
 
-bool Session::report(const WriteResult &written)
+SaveResult Session::report(const WriteResult &written)
 {
-    m_lastWriteStands = written.stands();
     announceChange();
     if (!written)
         m_prompter.warn(written.error().description);
-    return static_cast<bool>(written);
+    return SaveResult(written);
 }
 
-bool Session::save(FileChanges alongside)
+SaveResult Session::save(FileChanges alongside)
 {
     std::ranges::move(tournamentChanges(), std::back_inserter(alongside));
-    if (!writeWithSnapshot(std::move(alongside)))
-        return false;
-    m_savedPreRegistrations = m_tournament.preRegistrations;
-    return true;
+    const SaveResult saved = writeWithSnapshot(std::move(alongside));
+    if (saved.stands())
+        m_savedPreRegistrations = m_tournament.preRegistrations;
+    return saved;
 }
 
-bool Session::writeWithSnapshot(FileChanges changes)
+SaveResult Session::writeWithSnapshot(FileChanges changes)
 {
     if (!keepsSnapshot(m_tournament))
         return write(changes);
@@ -89,28 +88,28 @@ bool Session::writeWithSnapshot(FileChanges changes)
     withSnapshot.push_back(snapshotChange());
     if (const WriteResult written = m_store.commit(withSnapshot); written.stands())
         return report(written);
-    if (!write(changes))
-        return false;
-    write({snapshotChange()});
-    return true;
+    const SaveResult saved = write(changes);
+    if (saved)
+        write({snapshotChange()});
+    return saved;
 }
 
-bool Session::saveSettings()
+SaveResult Session::saveSettings()
 {
     return write({settingsChange()});
 }
 
-bool Session::savePreRegistrations()
+SaveResult Session::savePreRegistrations()
 {
     if (!preRegistrationsChanged() && m_store.exists(FileKind::PreRegistrations))
-        return true;
-    if (!write({preRegistrationsChange()}))
-        return false;
-    m_savedPreRegistrations = m_tournament.preRegistrations;
-    return true;
+        return SaveResult(WriteResult());
+    const SaveResult saved = write({preRegistrationsChange()});
+    if (saved.stands())
+        m_savedPreRegistrations = m_tournament.preRegistrations;
+    return saved;
 }
 
-bool Session::recountRounds(FileChanges alongside)
+SaveResult Session::recountRounds(FileChanges alongside)
 {
     const int completedBefore = std::exchange(m_completedAtLastRecount, m_tournament.completedRound());
     if (!m_tournament.isOver())
@@ -119,18 +118,22 @@ bool Session::recountRounds(FileChanges alongside)
     for (const FileKind kind :
          {FileKind::PreviousMatchProgram, FileKind::PreviousByes, FileKind::RestoreWork})
         alongside.push_back(m_store.removal(kind));
-    const bool saved = save(std::move(alongside));
+    const SaveResult saved = save(std::move(alongside));
     if (m_tournament.settings.ratingAdjusting && m_tournament.completedRound() > completedBefore)
         m_prompter.tell(m_texts[Msg::RememberRankingFile]);
     return saved;
 }
 
-void Session::revertTo(Tournament before)
+ChangeOutcome Session::settle(Tournament before, const SaveResult &saved)
 {
-    if (m_lastWriteStands)
-        return;
+    if (saved)
+        return ChangeOutcome::Saved;
+    if (saved.stands())
+        return ChangeOutcome::Stands;
     m_tournament = std::move(before);
+    m_completedAtLastRecount = m_tournament.completedRound();
     announceChange();
+    return ChangeOutcome::TakenBack;
 }
 
 void Session::announceChange() const

@@ -10,11 +10,37 @@
 
 namespace tornivo {
 
+/// How a save ended. A failure has been told to the organiser already.
+class SaveResult {
+public:
+    explicit SaveResult(const WriteResult &written)
+        : m_written(static_cast<bool>(written)), m_stands(written.stands())
+    {
+    }
+
+    /// True if every file was written.
+    explicit operator bool() const { return m_written; }
+    /// Whether the change is made all the same: a save that failed after its point of no return is finished
+    /// by the next save, or by opening the tournament.
+    bool stands() const { return m_stands; }
+
+private:
+    bool m_written;
+    bool m_stands;
+};
+
+/// What became of a change that must not be left to the next save.
+enum class ChangeOutcome {
+    Saved,
+    Stands,    ///< Its save failed after the point of no return, so the change is made all the same.
+    TakenBack, ///< Its save failed, and the tournament is as it was before the change.
+};
+
 /// The open tournament, with its files and the organiser to talk to: all that a command needs.
 ///
 /// A command changes tournament() and then saves. Each function that writes reports its own failure and
-/// returns false; the command must then show no message of success. The change stays in memory, and the next
-/// save() writes it.
+/// returns a false SaveResult. The change stays in memory, and the next save() writes it; a change that must
+/// not wait for that is settled with settle().
 class Session {
 public:
     /// The store must hold the tournament's pre-registrations already.
@@ -32,28 +58,29 @@ public:
     /// Brings every file of the tournament up to date, and makes `alongside` too, all in one step. The
     /// standings snapshot of a double tournament is only derived: if it alone cannot be written, that is
     /// reported, and the rest is saved all the same.
-    bool save(FileChanges alongside = {});
+    SaveResult save(FileChanges alongside = {});
     /// For a change that the round files do not depend on, where players or results are not to be saved yet.
-    bool saveSettings();
-    bool savePreRegistrations();
+    SaveResult saveSettings();
+    SaveResult savePreRegistrations();
     /// For files that are no part of the Tournament, such as the playoff's.
-    bool write(const FileChanges &changes);
+    SaveResult write(const FileChanges &changes);
     /// As write(), with the standings snapshot of a double tournament. That is only derived: if it alone
     /// cannot be written, that is reported, and the rest is written all the same.
-    bool writeWithSnapshot(FileChanges changes);
+    SaveResult writeWithSnapshot(FileChanges changes);
 
     /// Saves after a change of pairings or results. When that ends the last round, it reminds the organiser
     /// of the ranking system's file and drops the back-up of the match program.
-    bool recountRounds(FileChanges alongside = {});
+    SaveResult recountRounds(FileChanges alongside = {});
 
     /// `observer` is called whenever the tournament may have changed: after each write, and on
     /// announceChange().
     void setObserver(std::function<void()> observer) { m_observer = std::move(observer); }
     /// For a change that is not saved at once.
     void announceChange() const;
-    /// Takes back a change that could not be saved, and must not be left to the next save. A save that failed
-    /// only after its point of no return is finished by the next one, so its change stays.
-    void revertTo(Tournament before);
+    /// Settles a change that the tournament has had since it was `before`, and that must not be left to the
+    /// next save, once `saved` says how its save ended: a change that does not stand is taken back. A command
+    /// tells a change that was not taken back as made, since the files will hold it.
+    ChangeOutcome settle(Tournament before, const SaveResult &saved);
 
     FileChange settingsChange() const;
 
@@ -61,8 +88,8 @@ private:
     FileChanges tournamentChanges() const;
     FileChange snapshotChange() const;
     FileChange preRegistrationsChange() const;
-    /// Tells the organiser of a failure. True if the write succeeded.
-    bool report(const WriteResult &written);
+    /// Tells the organiser of a failure.
+    SaveResult report(const WriteResult &written);
     bool preRegistrationsChanged() const { return m_tournament.preRegistrations != m_savedPreRegistrations; }
 
     Tournament m_tournament;
@@ -75,7 +102,6 @@ private:
     /// Their file is written only when they change, so that one that could not be read is not lost.
     std::vector<PreRegistration> m_savedPreRegistrations;
     int m_completedAtLastRecount;
-    bool m_lastWriteStands = true;
 };
 
 } // namespace tornivo

@@ -80,12 +80,11 @@ bool changeTiebreakers(Session &session, const TiebreakerChoice &choice)
     const Tournament before = tournament;
     applyChoice(tournament.settings, choice);
     tournament.ignoreBeforeCut = choice.ignoreBeforeCut && tournament.cutRound > 0;
-    if (session.save(std::move(partner)))
-        return true;
+    const SaveResult saved = session.save(std::move(partner));
     // Left to the next save, the change would reach tournament 1 alone.
     if (isTournament1)
-        session.revertTo(before);
-    return false;
+        return session.settle(before, saved) != ChangeOutcome::TakenBack;
+    return saved.stands();
 }
 
 } // namespace tornivo

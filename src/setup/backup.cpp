@@ -24,10 +24,10 @@ void backUpTo(Session &session, const QString &drive)
         return;
     // A disk that refuses the save still holds the tournament as it was last saved, whole: that is what the
     // organiser needs a back-up of most.
-    const bool saved = session.save();
+    const SaveResult saved = session.save();
     if (!copyTournamentFiles(session.store(), session.tournament(), drive))
         session.prompter().warn(session.texts()[Msg::DriveANotReady]);
-    else if (saved)
+    else if (saved.stands())
         session.prompter().tell({});
     else
         session.prompter().tell(session.texts()[Msg::LatestChangeNotBackedUp]);

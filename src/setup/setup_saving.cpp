@@ -250,10 +250,8 @@ bool saveSetup(Session &session, const CheckedSetup &setup)
         rescoreByes(tournament);
     tournament.makeRatingsUsable();
 
-    if (!session.recountRounds()) {
-        session.revertTo(before);
+    if (session.settle(before, session.recountRounds()) == ChangeOutcome::TakenBack)
         return false;
-    }
     session.prompter().tell(session.texts()[Msg::SetupSaved]);
     return true;
 }

@@ -23,7 +23,7 @@ struct SetupRefusal {
 std::variant<CheckedSetup, SetupRefusal> checkSetup(Session &session, SetupForm &form);
 
 /// Gives the tournament the setup and the byes of its completed rounds their new value, saves, and says so.
-/// If the save fails, the tournament is as it was.
+/// True if the setup is made. If the save fails before its point of no return, the tournament is as it was.
 bool saveSetup(Session &session, const CheckedSetup &setup);
 
 } // namespace tornivo

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
 
 // A commit first writes each new file under a hidden name. Then it writes a journal that names them: that
 // is the point of no return. Then it renames them into place and removes the journal. Whoever finds a
@@ -52,21 +54,40 @@ QString TournamentStore::path(FileKind kind) const
 
 bool TournamentStore::exists(FileKind kind) const
 {
-    return QFileInfo::exists(path(kind));
+    const FileResult<QString> committed = committedPath(fileName(kind));
+    return committed && !committed->isEmpty();
 }
 
 FileResult<QByteArray> TournamentStore::read(FileKind kind) const
 {
-    return readFile(path(kind));
+    FileResult<std::optional<QByteArray>> contents = readCommitted(kind);
+    if (!contents)
+        return contents.error();
+    if (!*contents)
+        return FileError::fromErrno(path(kind), ENOENT);
+    return std::move(**contents);
 }
 
 FileResult<std::optional<QByteArray>> TournamentStore::readCommitted(FileKind kind) const
 {
-    QString committed = path(kind);
+    const FileResult<QString> committed = committedPath(fileName(kind));
+    if (!committed)
+        return committed.error();
+    if (committed->isEmpty())
+        return std::optional<QByteArray>();
+    FileResult<QByteArray> contents = readFile(*committed);
+    if (!contents)
+        return contents.error().isMissing() ? FileResult(std::optional<QByteArray>()) : contents.error();
+    return std::optional(std::move(*contents));
+}
+
+FileResult<QString> TournamentStore::committedPath(const QString &name) const
+{
+    QString committed = findFile(m_directory, name);
     if (const FileResult<std::vector<JournalEntry>> journal = readJournal()) {
         // A file spelt in another case is removed after the proper spelling has been replaced.
         for (const JournalEntry &entry : *journal) {
-            if (entry.name.compare(fileName(kind), Qt::CaseInsensitive) != 0)
+            if (entry.name.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
             if (entry.replace) {
                 committed =
@@ -78,13 +99,19 @@ FileResult<std::optional<QByteArray>> TournamentStore::readCommitted(FileKind ki
     } else if (!journal.error().isMissing()) {
         return journal.error();
     }
+    return QFileInfo::exists(committed) ? committed : QString();
+}
 
-    if (committed.isEmpty() || !QFileInfo::exists(committed))
-        return std::optional<QByteArray>();
-    FileResult<QByteArray> contents = readFile(committed);
-    if (!contents)
-        return contents.error();
-    return std::optional(std::move(*contents));
+bool TournamentStore::arePending(const FileChanges &changes) const
+{
+    return std::ranges::all_of(changes, [this](const FileChange &change) {
+        const FileResult<QString> committed = committedPath(change.name);
+        if (!committed)
+            return false;
+        if (committed->isEmpty())
+            return !change.contents;
+        return change.contents && readFile(*committed).ifRead() == change.contents;
+    });
 }
 
 FileChange TournamentStore::replacement(FileKind kind, QByteArray contents) const
@@ -172,8 +199,10 @@ void TournamentStore::discardStaged(const FileChanges &changes) const
 
 WriteResult TournamentStore::commit(const FileChanges &changes) const
 {
-    if (WriteResult recovered = recover(); !recovered)
-        return recovered;
+    if (WriteResult recovered = recover(); !recovered) {
+        // The changes may be none but those of the commit that is still to be finished.
+        return arePending(changes) ? WriteResult::standing(recovered.error()) : recovered;
+    }
     const FileChanges needed = effective(changes);
     if (needed.empty())
         return {};

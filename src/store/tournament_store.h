@@ -54,10 +54,13 @@ public:
 
     QString fileName(FileKind kind) const;
     QString path(FileKind kind) const;
+
+    // A file is read as it stands once a commit that was cut short has been finished, as opening the
+    // tournament finishes it. So a change whose commit stands is seen before the disk lets it be finished.
+
     bool exists(FileKind kind) const;
     FileResult<QByteArray> read(FileKind kind) const;
-    /// What the file holds once a commit that was cut short has been finished; nothing if it is not there
-    /// then. For reading a store whose journal cannot be finished, as on a disk that has failed.
+    /// Nothing if the file is not there.
     FileResult<std::optional<QByteArray>> readCommitted(FileKind kind) const;
 
     /// Reads a file through `parser`, which takes a RecordReader and gives nothing if it is malformed.
@@ -92,6 +95,10 @@ private:
     };
 
     FileResult<std::vector<JournalEntry>> readJournal() const;
+    /// The file that holds what `name` will hold; empty if it will not be there.
+    FileResult<QString> committedPath(const QString &name) const;
+    /// Whether the changes are those that finishing the commit cut short will make.
+    bool arePending(const FileChanges &changes) const;
     FileChanges effective(const FileChanges &changes) const;
     WriteResult stage(const FileChanges &changes) const;
     WriteResult writeJournal(const FileChanges &changes) const;

@@ -12,9 +12,10 @@ namespace tornivo {
 
 namespace {
 
-enum class Task { Enrolment, LateEnrolment, Draw, NewDraw, Result, Restore, Cut };
+enum class Task { Enrolment, LateEnrolment, Draw, NewDraw, Result, Restore, Cut, Setup, BackUp };
 
-constexpr std::array taskNames{"Enrolment", "LateEnrolment", "Draw", "NewDraw", "Result", "Restore", "Cut"};
+constexpr std::array taskNames{"Enrolment", "LateEnrolment", "Draw",  "NewDraw", "Result",
+                               "Restore",   "Cut",           "Setup", "BackUp"};
 
 /// An organiser who goes on with whatever the program asks.
 class AgreeingOrganiser : public WindowTest {
@@ -39,16 +40,48 @@ protected:
     void prepare()
     {
         ASSERT_TRUE(closeEverything(desk()));
-        QDir(directory.path()).removeRecursively();
-        QDir().mkdir(directory.path());
+        for (const QString &folder : {directory.path(), driveA.path()}) {
+            QDir(folder).removeRecursively();
+            QDir().mkdir(folder);
+        }
 
         const bool beforeRound2 = GetParam() == Task::Enrolment || GetParam() == Task::LateEnrolment;
         open(TournamentBuilder(15).play(beforeRound2 ? 0 : 2));
-        if (GetParam() != Task::Enrolment && GetParam() != Task::Draw && GetParam() != Task::Cut)
+        if (GetParam() == Task::LateEnrolment || GetParam() == Task::NewDraw || GetParam() == Task::Result
+            || GetParam() == Task::Restore)
             draw();
         if (GetParam() == Task::Restore)
             draw();
+        // As after a change whose save failed. It is in two files, so that its save can be cut short.
+        if (GetParam() == Task::BackUp) {
+            tournament().player(1).name = "Not yet saved";
+            tournament().settings.organizer = "Not yet saved";
+        }
         dialogs.takeTexts();
+    }
+
+    /// Whether the command takes back a change that it cannot save, so that the organiser may make it again.
+    static bool settles(Task task)
+    {
+        return task == Task::Draw || task == Task::NewDraw || task == Task::Restore || task == Task::Setup;
+    }
+
+    /// What the organiser is told when the command is made; nothing if it tells nothing.
+    std::optional<QString> toldWhenMade()
+    {
+        switch (GetParam()) {
+        case Task::LateEnrolment: return texts()[Msg::LatePlayerEnrolled];
+        case Task::Draw:
+        case Task::NewDraw:
+        case Task::BackUp:
+            return QString(); // The box that keeps the draw report on the screen, or the copy's.
+        case Task::Restore: return texts()[Msg::RestoreDone];
+        case Task::Setup: return texts()[Msg::SetupSaved];
+        case Task::Enrolment:
+        case Task::Result:
+        case Task::Cut: break;
+        }
+        return std::nullopt;
     }
 
     void perform()
@@ -71,6 +104,13 @@ protected:
             dialogs.inputs = {"8"};
             choose(MenuItem::Cut);
             break;
+        case Task::Setup:
+            // The byes of the completed rounds are scored anew, so more than one file changes.
+            choose(MenuItem::TournamentSetup);
+            fill("bye", QString::number(tournament().settings.byePoints % 9 + 1));
+            click("save");
+            break;
+        case Task::BackUp: choose(MenuItem::BackUp); break;
         }
     }
 
@@ -99,36 +139,61 @@ protected:
 
 TEST_P(FailingDisk, AtAnyStepLeavesASoundTournamentAndLosesNothing)
 {
+    const auto failed = [this](const QStringList &said) {
+        return said.join('\n').contains("No space left") || said.contains(texts()[Msg::DriveANotReady]);
+    };
     for (int steps = 0;; ++steps) {
         SCOPED_TRACE("after " + std::to_string(steps) + " steps");
         prepare();
         const Tournament before = tournament();
+        const std::optional<Tournament> stored = directory.reopen();
         directory.disk.stepsLeft = steps;
         perform();
 
         const QStringList said = dialogs.takeTexts();
-        if (!said.join('\n').contains("No space left")) {
+        const std::optional<QString> success = toldWhenMade();
+        if (!failed(said)) {
             EXPECT_GT(steps, 0) << "the failure was not reported";
-            EXPECT_NE(tournament(), before);
+            if (success) {
+                EXPECT_THAT(said, testing::Contains(*success));
+            }
+            EXPECT_EQ(tournament() != before, GetParam() != Task::BackUp);
             EXPECT_TRUE(isSaved());
             return;
         }
-        EXPECT_THAT(said, testing::Each(testing::Not(testing::AnyOf(QString(), texts()[Msg::RestoreDone],
-                                                                    texts()[Msg::LatePlayerEnrolled]))));
 
+        // What the organiser is told is what the files hold once the tournament is opened again.
         const std::optional<Tournament> found = afterAKill();
         ASSERT_TRUE(found);
         EXPECT_TRUE(isSound(*found));
-        // A new draw or a restore that fails is undone in memory, unless the files will have it all the same.
-        if (GetParam() == Task::NewDraw || GetParam() == Task::Restore)
-            EXPECT_EQ(found, tournament());
-        else
-            EXPECT_TRUE(found == before || found == tournament());
+        const bool toldMade = success && said.contains(*success);
+        if (settles(GetParam())) {
+            EXPECT_EQ(found, toldMade ? tournament() : before);
+            EXPECT_EQ(tournament() != before, toldMade);
+        } else if (GetParam() == Task::BackUp) {
+            EXPECT_TRUE(found == stored || found == before);
+            if (said.last() != texts()[Msg::DriveANotReady]) {
+                EXPECT_EQ(found, toldMade ? before : stored);
+                EXPECT_EQ(driveA.reopen(), found);
+            }
+        } else {
+            EXPECT_FALSE(toldMade);
+            EXPECT_TRUE(found == stored || found == tournament());
+        }
 
+        // The organiser makes the command again, or goes on, with the disk sound.
         directory.disk.stepsLeft.reset();
-        ASSERT_TRUE(desk().session()->save());
+        if (settles(GetParam()) || GetParam() == Task::BackUp) {
+            perform();
+            EXPECT_THAT(dialogs.takeTexts(), testing::Contains(*success));
+        } else {
+            ASSERT_TRUE(desk().session()->save());
+        }
         EXPECT_TRUE(isSaved());
         EXPECT_TRUE(keepsTheOtherPairing());
+        if (GetParam() == Task::BackUp) {
+            EXPECT_EQ(driveA.reopen(), tournament());
+        }
     }
 }
 
@@ -148,7 +213,7 @@ TEST_P(FailingDisk, AVanishedDirectoryIsReportedAndFilledAgainByTheNextSave)
 
 INSTANTIATE_TEST_SUITE_P(Task, FailingDisk,
                          testing::Values(Task::Enrolment, Task::LateEnrolment, Task::Draw, Task::NewDraw,
-                                         Task::Result, Task::Restore, Task::Cut),
+                                         Task::Result, Task::Restore, Task::Cut, Task::Setup, Task::BackUp),
                          [](const auto &info) { return taskNames.at(static_cast<size_t>(info.param)); });
 
 /// What keeps a command from saving all that it would.

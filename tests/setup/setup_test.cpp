@@ -220,7 +220,7 @@ TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
         open(before);
         tournament() = after;
         directory.disk.stepsLeft = steps;
-        const bool saved = session().save();
+        const SaveResult saved = session().save();
         // The disk has failed for good, so the back-up cannot finish what the save left.
         directory.disk.stepsLeft.reset();
         directory.disk.readOnlyFolder = directory.path();
@@ -229,8 +229,10 @@ TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
 
         const std::optional<Tournament> copied = drive.reopen();
         EXPECT_EQ(copied, directory.reopen());
-        EXPECT_TRUE(copied == before || copied == after);
-        prompter.takeTexts();
+        EXPECT_EQ(copied, saved.stands() ? after : before);
+        const QStringList said = prompter.takeTexts();
+        ASSERT_THAT(said, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(said.last(), copied == after ? QString() : texts[Msg::LatestChangeNotBackedUp]);
         if (saved)
             break;
     }
