@@ -182,6 +182,19 @@ const InterruptedCommand interruptedCommands[] = {
         announced(MatchResult{2, 1}),
     },
     {
+        "NewDrawWithdrawnWhileItsWindowIsOpen",
+        announced(),
+        {},
+        [](InterruptedCommands &o) {
+            o.dialogs.answers = {Answer::Ok, Answer::Cancel, Answer::Cancel};
+            o.choose(MenuItem::Draw);
+            o.choose(MenuItem::Draw);
+            o.switchTo(WindowId::Draw);
+            o.click("draw");
+        },
+        {"NEW DRAW of round 2", "NEW DRAW of round 2", "NEW DRAW of round 2"},
+    },
+    {
         "NextRoundCancelled",
         announced(),
         [](InterruptedCommands &o) {

@@ -65,8 +65,8 @@ public:
         m_draw->setFocus();
     }
 
-    /// The organiser may have agreed at the menu command already.
-    void agreeTo(const DrawConsent &consent) { m_consent = consent; }
+    /// What the organiser last answered at the menu command: a Cancel withdraws an earlier OK.
+    void agreeTo(const std::optional<DrawConsent> &consent) { m_consent = consent; }
 
 private:
     void showNotes(const QStringList &lines)
@@ -132,8 +132,11 @@ void showDraw(Desk &desk)
     Session *session = desk.requireSession();
     if (!session)
         return;
-    if (const std::optional<DrawConsent> consent = consentToDraw(*session))
-        desk.show<DrawWindow>()->agreeTo(*consent);
+    const std::optional<DrawConsent> consent = consentToDraw(*session);
+    if (auto *open = static_cast<DrawWindow *>(desk.workspace().find(DrawWindow::id)))
+        open->agreeTo(consent);
+    if (consent)
+        desk.show<DrawWindow>()->agreeTo(consent);
 }
 
 void restoreMatchProgram(Desk &desk)
