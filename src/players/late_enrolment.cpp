@@ -99,7 +99,7 @@ EntryOutcome enrolLatePlayer(Session &session, PlayerDetails details, EntryBoxes
     details.name = details.name.trimmed();
     const int number = addPlayer(session.tournament(), details);
     placeInRound1(session.tournament(), number);
-    if (session.save())
+    if (session.save().stands())
         session.prompter().tell(texts[Msg::LatePlayerEnrolled]);
     return EntryOutcome::finishedWith(number);
 }

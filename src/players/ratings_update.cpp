@@ -176,7 +176,7 @@ void updateRatingsFromFile(Session &session, const QString &path)
         return;
     const int players = ratePlayers(session.tournament(), *ratings);
     const int preRegistrations = ratePreRegistrations(session.tournament(), *ratings);
-    if (session.save())
+    if (session.save().stands())
         reportUpdate(session, players, preRegistrations);
 }
 

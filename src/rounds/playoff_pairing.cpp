@@ -228,10 +228,11 @@ bool PlayoffPairing::save(PlayoffSeeding seeding)
     if (hasNewResults() && !confirmNewPairing(m_session))
         return false;
     const TournamentStore &store = m_session.store();
-    if (!m_session.write(
-            {store.replacement(FileKind::Playoff, playoffBracketBytes(bracketOf(seeding))),
-             store.replacement(FileKind::PlayoffSeeding,
-                               seedingBytes(seeding, m_session.tournament(), m_session.texts()))}))
+    if (!m_session
+             .write({store.replacement(FileKind::Playoff, playoffBracketBytes(bracketOf(seeding))),
+                     store.replacement(FileKind::PlayoffSeeding,
+                                       seedingBytes(seeding, m_session.tournament(), m_session.texts()))})
+             .stands())
         return false;
     m_seeding = std::move(seeding);
     m_givenUp.reset();

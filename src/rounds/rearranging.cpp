@@ -63,7 +63,7 @@ bool confirmAndSave(Session &session, const Match &chosen, const Match &opponent
         round.scheduleOpponents(match);
     }
     ++tournament.settings.orderedPairingCount;
-    return static_cast<bool>(session.save());
+    return session.save().stands();
 }
 
 } // namespace
@@ -122,7 +122,7 @@ bool swapTables(Session &session, const QString &first, const QString &second)
     }
     std::swap(one->playerA, other->playerA);
     std::swap(one->playerB, other->playerB);
-    if (session.save())
+    if (session.save().stands())
         session.prompter().tell(session.texts()[Msg::TablesSwapped]);
     return true;
 }

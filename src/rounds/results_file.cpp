@@ -192,7 +192,7 @@ std::optional<ResultsReading> readResultsFile(Session &session, const QString &f
             reading.refusals << refusalOf(session, record);
         }
     }
-    reading.saved = static_cast<bool>(session.recountRounds());
+    reading.saved = session.recountRounds().stands();
     return reading;
 }
 

@@ -177,8 +177,11 @@ TEST_P(FailingDisk, AtAnyStepLeavesASoundTournamentAndLosesNothing)
                 EXPECT_EQ(driveA.reopen(), found);
             }
         } else {
-            EXPECT_FALSE(toldMade);
+            // The change stays in memory, for the next save.
             EXPECT_TRUE(found == stored || found == tournament());
+            if (success) {
+                EXPECT_EQ(toldMade, found == tournament());
+            }
         }
 
         // The organiser makes the command again, or goes on, with the disk sound.
