@@ -75,7 +75,8 @@ std::optional<std::vector<int>> matchProgramValues(RecordReader &reader)
     return values;
 }
 
-/// `values` are those of one table, column by column and round by round.
+/// `values` are those of one table, column by column and round by round. A table without its number holds
+/// nothing: the next save would drop whatever it held.
 bool readTable(std::span<const int> values, int table, std::vector<Round> &rounds)
 {
     for (size_t i = 0; i < rounds.size(); ++i) {
@@ -84,7 +85,7 @@ bool readTable(std::span<const int> values, int table, std::vector<Round> &round
             columns[column] = values[column * rounds.size() + i];
         if (columns[TableNumber] == table)
             rounds[i].matches.push_back(matchOf(columns));
-        else if (columns[TableNumber] != 0)
+        else if (columns != TableColumns{})
             return false;
     }
     return true;
