@@ -24,6 +24,8 @@ public:
     bool atEnd() const { return m_position >= m_contentEnd; }
     /// True when the next field is the first of its line.
     bool atLineStart() const;
+    /// True when the line of the field last read holds no other after it.
+    bool atLineEnd() const { return atEnd() || atLineStart(); }
 
     /// A quoted text as it stands, or a bare one without the blanks around it; a bare empty one is null.
     /// Fails on a quote that its line does not close, and on a control character unless it is `Kept`.

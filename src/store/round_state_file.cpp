@@ -19,16 +19,20 @@ bool isSound(const RoundState &state, const QString &code)
 
 std::optional<RoundState> parseRoundState(RecordReader &reader, const QString &code)
 {
-    const std::optional<int> currentRound = reader.integer(0, roundLimit);
-    const std::optional<int> completedRound = reader.integer();
-    const std::optional<int> maxPlayers = reader.integer(0, capacity);
-    const std::optional<QString> partnerCode = reader.text();
-    const int role = reader.integer().value_or(-1);
+    // A second value on a line would be taken for the next line's, and the last line's would be dropped.
+    const auto alone = [&reader]<typename Value>(std::optional<Value> value) {
+        return reader.atLineEnd() ? value : std::nullopt;
+    };
+    const std::optional<int> currentRound = alone(reader.integer(0, roundLimit));
+    const std::optional<int> completedRound = alone(reader.integer());
+    const std::optional<int> maxPlayers = alone(reader.integer(0, capacity));
+    const std::optional<QString> partnerCode = alone(reader.text());
+    const int role = alone(reader.integer()).value_or(-1);
     if (!currentRound || !completedRound || !maxPlayers || !partnerCode
         || (role != 0 && role != tournament2Role))
         return std::nullopt;
 
-    const auto laterLine = [&] { return reader.atEnd() ? std::optional(0) : reader.integer(); };
+    const auto laterLine = [&] { return reader.atEnd() ? std::optional(0) : alone(reader.integer()); };
     const std::optional<int> resultsRound = laterLine();
     const std::optional<int> cutRound = laterLine();
     const std::optional<int> semiDouble = laterLine();

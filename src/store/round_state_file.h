@@ -25,8 +25,8 @@ struct RoundState {
     Tournament toTournament(const QString &code) const;
 };
 
-/// The last four lines may be missing from the end. A line that is there and cannot be read makes the file
-/// malformed.
+/// The last four lines may be missing from the end. A line that is there and does not hold one value of its
+/// kind makes the file malformed.
 FileResult<RoundState> loadRoundState(const TournamentStore &store);
 
 } // namespace tornivo

@@ -46,8 +46,8 @@ std::optional<Member> valueOf(RecordReader &reader)
     }
 }
 
-/// Lines missing at the end of the file leave their members as they are. A line with two values would shift
-/// every later one, so it is unreadable too.
+/// Lines missing at the end of the file leave their members as they are. A second value on a line would be
+/// taken for the next line's, and the last line's would be dropped, so such a line is unreadable too.
 struct LineReader {
     RecordReader &reader;
     bool &isUnreadable;
@@ -57,7 +57,8 @@ struct LineReader {
     {
         if (reader.atEnd())
             return;
-        if (const std::optional<Member> value = reader.atLineStart() ? valueOf<Member>(reader) : std::nullopt)
+        const std::optional<Member> value = valueOf<Member>(reader);
+        if (value && reader.atLineEnd())
             line = *value;
         else
             isUnreadable = true;

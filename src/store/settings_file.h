@@ -19,7 +19,8 @@ struct SettingsFile {
 };
 
 /// A line missing at the end of the file leaves its member as in a new TournamentSettings. The file is
-/// malformed if a line holds no value of its member's type, or if the values cannot be a tournament's.
+/// malformed if a line holds no value of its member's type or more than one, or if the values cannot be a
+/// tournament's.
 FileResult<SettingsFile> loadSettings(const TournamentStore &store);
 
 /// The first line alone; empty if it cannot be read.

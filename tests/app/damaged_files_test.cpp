@@ -222,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"WordForRatingAdjusting", 9, {{settings, 12, "yes"}}, Msg::SetupNotFound},
         Damage{"WordForMatchWinPoints", 9, {{settings, 17, "win"}}, Msg::SetupNotFound},
         Damage{"TwoValuesOnTheLineOfMaxDuels", 9, {{settings, 5, "3,1"}}, Msg::SetupNotFound},
+        Damage{"TwoValuesOnTheLineOfTbMatchWinPoints", 9, {{settings, 34, "3,1"}}, Msg::SetupNotFound},
+        Damage{"TwoValuesOnTheLastLine", 9, {{settings, 35, "1,0"}}, Msg::SetupNotFound},
         Damage{"SettingsEndingAfterLine29",
                9,
                {{settings, 30, nullptr}},
@@ -237,6 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
                    t.settings.tbMatchDrawPoints = startUp.tbMatchDrawPoints;
                }},
         Damage{"WordForTheCutRound", 9, {{roundState, 7, "none"}}, Msg::UnknownTournamentCode},
+        Damage{"TwoValuesOnTheLineOfTheRole", 9, {{roundState, 5, "0,1"}}, Msg::UnknownTournamentCode},
+        Damage{"TwoValuesOnTheLineOfResultsRound", 9, {{roundState, 6, "2,0"}}, Msg::UnknownTournamentCode},
+        Damage{"TwoValuesOnTheLastRoundStateLine", 9, {{roundState, 9, "0,1"}}, Msg::UnknownTournamentCode},
         Damage{"Round2WithoutTable1", 9, {{matchProgram, 1, "1,0,0,0,0,0,0,0"}}, Msg::MatchFileUnreadable},
         Damage{"Round2WithoutTable1AndNoRoundInTheRoundState",
                9,
