@@ -1,3 +1,4 @@
+#include "rounds/meetings.h"
 #include "store/round_files.h"
 #include "store/settings_file.h"
 #include "support/soundness.h"
@@ -12,10 +13,10 @@ namespace tornivo {
 
 namespace {
 
-enum class Task { Enrolment, LateEnrolment, Draw, NewDraw, Result, Restore, Cut, Setup, BackUp };
+enum class Task { Enrolment, LateEnrolment, Draw, NewDraw, Result, Restore, Remix, Cut, Setup, BackUp };
 
-constexpr std::array taskNames{"Enrolment", "LateEnrolment", "Draw",  "NewDraw", "Result",
-                               "Restore",   "Cut",           "Setup", "BackUp"};
+constexpr std::array taskNames{"Enrolment", "LateEnrolment", "Draw", "NewDraw", "Result",
+                               "Restore",   "Remix",         "Cut",  "Setup",   "BackUp"};
 
 /// An organiser who goes on with whatever the program asks.
 class AgreeingOrganiser : public WindowTest {
@@ -48,7 +49,7 @@ protected:
         const bool beforeRound2 = GetParam() == Task::Enrolment || GetParam() == Task::LateEnrolment;
         open(TournamentBuilder(15).play(beforeRound2 ? 0 : 2));
         if (GetParam() == Task::LateEnrolment || GetParam() == Task::NewDraw || GetParam() == Task::Result
-            || GetParam() == Task::Restore)
+            || GetParam() == Task::Restore || GetParam() == Task::Remix)
             draw();
         if (GetParam() == Task::Restore)
             draw();
@@ -76,6 +77,7 @@ protected:
         case Task::BackUp:
             return QString(); // The box that keeps the draw report on the screen, or the copy's.
         case Task::Restore: return texts()[Msg::RestoreDone];
+        case Task::Remix: return texts()[Msg::PairingSaved];
         case Task::Setup: return texts()[Msg::SetupSaved];
         case Task::Enrolment:
         case Task::Result:
@@ -100,6 +102,12 @@ protected:
             type("3\n21\n");
             break;
         case Task::Restore: choose(MenuItem::RestoreMatchProgram); break;
+        case Task::Remix: {
+            const auto [first, second] = playersToRemix();
+            choose(MenuItem::RemixPairs);
+            fill("first", QString::number(first) + '\t' + QString::number(second) + '\n');
+            break;
+        }
         case Task::Cut:
             dialogs.inputs = {"8"};
             choose(MenuItem::Cut);
@@ -112,6 +120,21 @@ protected:
             break;
         case Task::BackUp: choose(MenuItem::BackUp); break;
         }
+    }
+
+    /// Two players at different tables whose pairing with each other, and their opponents', makes no rematch.
+    std::pair<int, int> playersToRemix()
+    {
+        const std::vector<Match> &matches = tournament().latestRound().matches;
+        const auto haveMet = [this](int a, int b) { return !roundsMet(tournament(), a, b).empty(); };
+        for (const Match &one : matches) {
+            for (const Match &other : matches) {
+                if (one.table < other.table && !haveMet(one.playerA, other.playerA)
+                    && !haveMet(one.playerB, other.playerB))
+                    return {one.playerA, other.playerA};
+            }
+        }
+        throw std::runtime_error("Every remix makes a rematch");
     }
 
     /// What the program would find if it were killed now and started again.
@@ -216,7 +239,8 @@ TEST_P(FailingDisk, AVanishedDirectoryIsReportedAndFilledAgainByTheNextSave)
 
 INSTANTIATE_TEST_SUITE_P(Task, FailingDisk,
                          testing::Values(Task::Enrolment, Task::LateEnrolment, Task::Draw, Task::NewDraw,
-                                         Task::Result, Task::Restore, Task::Cut, Task::Setup, Task::BackUp),
+                                         Task::Result, Task::Restore, Task::Remix, Task::Cut, Task::Setup,
+                                         Task::BackUp),
                          [](const auto &info) { return taskNames.at(static_cast<size_t>(info.param)); });
 
 /// What keeps a command from saving all that it would.
