@@ -156,8 +156,11 @@ void WindowTest::clickRow(const QString &name, int row, Qt::MouseButton button)
 void WindowTest::doubleClickRow(const QString &name, int row)
 {
     auto *view = control<QAbstractItemView>(name);
-    clickRow(name, row);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centreOfRow(view, row));
+    // Through the window, as the desktop sends it, so that Qt makes of it what it makes of a real one: a
+    // press, a release, the double-click and a release, this last to whatever is under the mouse by then.
+    QWidget *window = view->window();
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {},
+                       view->viewport()->mapTo(window, centreOfRow(view, row)));
     settle();
 }
 
