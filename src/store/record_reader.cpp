@@ -9,12 +9,12 @@ namespace tornivo {
 
 namespace {
 
-QString fromWindows1252(const QByteArray &bytes)
+QString fromWindows1252(QByteArrayView bytes)
 {
     // Latin-1, but for the 32 characters from 0x80 on.
     constexpr char16_t first = 0x80;
     constexpr QStringView replacements = u"€\uFFFD‚ƒ„…†‡ˆ‰Š‹Œ\uFFFDŽ\uFFFD\uFFFD‘’“”•–—˜™š›œ\uFFFDžŸ";
-    QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    QString text = QString::fromLatin1(bytes);
     for (QChar &character : text) {
         if (character.unicode() >= first && character.unicode() - first < replacements.size())
             character = replacements[character.unicode() - first];
@@ -22,14 +22,31 @@ QString fromWindows1252(const QByteArray &bytes)
     return text;
 }
 
-QString decoded(const QByteArray &bytes)
+QString decodedLine(QByteArrayView line)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = fromWindows1252(bytes);
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
+    QString text = utf8(line);
+    return utf8.hasError() ? fromWindows1252(line) : text;
+}
+
+/// Line by line, so that a line that another program wrote in the old code page garbles no other, and a name
+/// that was right stays right when the file is written back.
+QString decoded(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype lineStart = 0;
+    // Neither encoding has a CR or LF byte inside a character.
+    for (qsizetype position = 0; position <= bytes.size(); ++position) {
+        if (position < bytes.size() && bytes[position] != '\r' && bytes[position] != '\n')
+            continue;
+        text += decodedLine(bytes.sliced(lineStart, position - lineStart));
+        if (position < bytes.size())
+            text += QLatin1Char(bytes[position]);
+        lineStart = position + 1;
+    }
     return text;
 }
 

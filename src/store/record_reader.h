@@ -13,7 +13,7 @@ namespace tornivo {
 enum class ControlCharacters { Refused, Kept };
 
 /// Reads comma-separated text as a stream of fields: a line break ends a field just as a comma does.
-/// Takes UTF-8 or else Windows-1252, with CR, LF or CR LF.
+/// Takes each line in UTF-8 or else in Windows-1252, with CR, LF or CR LF, and passes over a byte-order mark.
 ///
 /// Each read consumes one field and gives nothing if that field is missing or not of the kind asked for.
 class RecordReader {

@@ -91,6 +91,9 @@ TEST_F(UserFiles, EachLineOfPlayersIsARecordOrIsBypassed)
          "Ek,\"10002\t\",1800\r\n",
          "2 Players successfully",
          {{"Ann Lee", 1700, 0, "10001", 0}, {"Bo  Ek", 1800, 0, "10002", 0}}},
+        {"S\xC3\xB8ren \xC3\x86r\xC3\xB8,10001,1700\r\nB\xF8 Ek,10002,1800\r\n",
+         "2 Players successfully",
+         {{"Søren Ærø", 1700, 0, "10001", 0}, {"Bø Ek", 1800, 0, "10002", 0}}},
         {"\x01\x02,3,4", "No records pre-registered, 1 records bypassed", {cy}},
     };
     for (const auto &[contents, report, preRegistrations] : cases) {

@@ -101,6 +101,22 @@ TEST_F(Opening, ReadsHandWrittenFilesAndWritesThemBackToTheByte)
     EXPECT_THAT(prompter.boxes, IsEmpty());
 }
 
+TEST_F(Opening, ATextInWindows1252GarblesNoOtherTextOfItsFile)
+{
+    putHandWritten();
+    std::map<QString, QByteArray> saved = handWritten;
+    const auto put = [&](const QString &file, const QByteArray &from, const QString &to, bool inWindows1252) {
+        damage(file, from, inWindows1252 ? to.toLatin1() : to.toUtf8());
+        saved[file].replace(crlf(from), crlf(to.toUtf8()));
+    };
+    put("K417fast.dat", R"("Spring ""Open""")", R"("Vår i Ærø")", false);
+    put("K417fast.dat", R"(|" "|)", R"(|"Åsa Østergård"|)", true);
+    put("K417delt.dat", R"("Lee, Bo")", R"("Lee, Bø")", true);
+    const std::unique_ptr<Session> session = open();
+    ASSERT_TRUE(saveForClosing(*session));
+    EXPECT_EQ(directory.files(), saved);
+}
+
 TEST_F(Opening, TheStatusShowsTheCodeOverTheFiguresInEveryLanguage)
 {
     putHandWritten();

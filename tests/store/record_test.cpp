@@ -33,6 +33,7 @@ TEST(Records, ReadsWhatOtherProgramsWrite)
         {"a,b\rc\nd\r\ne", {"a", "b", "c", "d", "e"}},
         {"\xEF\xBB\xBF S\xC3\xB8ren , \" x \" \r\n\r\n", {"Søren", " x "}},
         {"S\xF8ren,\x80\x9C\r\n\x1A", {"Søren", "€œ"}},
+        {"\xEF\xBB\xBF\xC6r\xF8\rS\xC3\xB8ren\n\x93S\xC3\xB8\x94", {"Ærø", "Søren", "“SÃ¸”"}},
         {"a\r\n\r\n,007", {"a", "", "", "007"}},
         {"\"Ann \"Ace\" Lee\",1", {"Ann \"Ace\" Lee", "1"}},
         {"\"open\r\nnext", {"?", "next"}},
