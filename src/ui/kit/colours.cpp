@@ -4,15 +4,11 @@
 
 namespace tornivo {
 
-namespace {
-
 QColor textOn(QColor background)
 {
     constexpr int lightFrom = 128;
     return qGray(background.rgb()) >= lightFrom ? colours::black : colours::white;
 }
-
-} // namespace
 
 QPalette windowPalette(QColor background)
 {

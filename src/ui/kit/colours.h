@@ -22,6 +22,9 @@ inline constexpr QColor black{0x00, 0x00, 0x00};
 
 } // namespace colours
 
+/// Black or white, whichever is the easier to read on `background`.
+QColor textOn(QColor background);
+
 /// A whole palette for a window of this colour, so that nothing of the desktop's theme shows through.
 QPalette windowPalette(QColor background);
 

@@ -32,8 +32,11 @@ public:
             return m_table.rows[index.row()].cells.value(index.column());
         if (role == Qt::TextAlignmentRole)
             return alignment(index.column());
+        // Its text colour is chosen with its ground: a dark scheme gives the other cells light text.
         if (role == Qt::BackgroundRole && index.column() == 0)
-            return colours::lightGrey;
+            return firstColumn;
+        if (role == Qt::ForegroundRole && index.column() == 0)
+            return textOn(firstColumn);
         return {};
     }
 
@@ -57,6 +60,8 @@ public:
     }
 
 private:
+    static constexpr QColor firstColumn = colours::lightGrey;
+
     int alignment(int column) const
     {
         return (m_table.columns[column] == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft)
