@@ -33,8 +33,9 @@ QString decodedLine(QByteArrayView line)
 /// that was right stays right when the file is written back.
 QString decoded(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
+    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.startsWith(byteOrderMark))
+        bytes = bytes.sliced(byteOrderMark.size());
     QString text;
     text.reserve(bytes.size());
     qsizetype lineStart = 0;

@@ -70,7 +70,12 @@ FileResult<QByteArray> TournamentStore::read(FileKind kind) const
 
 FileResult<std::optional<QByteArray>> TournamentStore::readCommitted(FileKind kind) const
 {
-    const FileResult<QString> committed = committedPath(fileName(kind));
+    return committedContents(fileName(kind));
+}
+
+FileResult<std::optional<QByteArray>> TournamentStore::committedContents(const QString &name) const
+{
+    const FileResult<QString> committed = committedPath(name);
     if (!committed)
         return committed.error();
     if (committed->isEmpty())
@@ -105,12 +110,7 @@ FileResult<QString> TournamentStore::committedPath(const QString &name) const
 bool TournamentStore::arePending(const FileChanges &changes) const
 {
     return std::ranges::all_of(changes, [this](const FileChange &change) {
-        const FileResult<QString> committed = committedPath(change.name);
-        if (!committed)
-            return false;
-        if (committed->isEmpty())
-            return !change.contents;
-        return change.contents && readFile(*committed).ifRead() == change.contents;
+        return committedContents(change.name).ifRead() == change.contents;
     });
 }
 

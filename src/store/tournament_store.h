@@ -97,6 +97,7 @@ private:
     FileResult<std::vector<JournalEntry>> readJournal() const;
     /// The file that holds what `name` will hold; empty if it will not be there.
     FileResult<QString> committedPath(const QString &name) const;
+    FileResult<std::optional<QByteArray>> committedContents(const QString &name) const;
     /// Whether the changes are those that finishing the commit cut short will make.
     bool arePending(const FileChanges &changes) const;
     FileChanges effective(const FileChanges &changes) const;

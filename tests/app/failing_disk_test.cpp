@@ -115,7 +115,7 @@ protected:
         case Task::Setup:
             // The byes of the completed rounds are scored anew, so more than one file changes.
             choose(MenuItem::TournamentSetup);
-            fill("bye", QString::number(tournament().settings.byePoints % 9 + 1));
+            fill("bye", tournament().settings.byePoints == 1 ? "2" : "1");
             click("save");
             break;
         case Task::BackUp: choose(MenuItem::BackUp); break;

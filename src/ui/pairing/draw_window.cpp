@@ -133,10 +133,10 @@ void showDraw(Desk &desk)
     if (!session)
         return;
     const std::optional<DrawConsent> consent = consentToDraw(*session);
-    if (auto *open = static_cast<DrawWindow *>(desk.workspace().find(DrawWindow::id)))
-        open->agreeTo(consent);
     if (consent)
         desk.show<DrawWindow>()->agreeTo(consent);
+    else if (auto *open = static_cast<DrawWindow *>(desk.workspace().find(DrawWindow::id)))
+        open->agreeTo(std::nullopt);
 }
 
 void restoreMatchProgram(Desk &desk)
