@@ -115,7 +115,7 @@ void enteringAndSavingAResult(benchmark::State &state)
     for ([[maybe_unused]] const auto pass : state) {
         firstWins = !firstWins;
         const TypedResult result{firstWins ? "2" : "0", "1", "0"};
-        if (enterResult(session, {.table = "1"}, result) != EntryOutcome::Stored || !session.save())
+        if (enterResult(session, {.table = "1"}, result, AutoSave::On) != EntryOutcome::Stored)
             state.SkipWithError("The result was not saved");
     }
 }

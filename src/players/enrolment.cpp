@@ -55,11 +55,12 @@ EntryOutcome enrolPlayer(Session &session, const PlayerDetails &details, AutoSav
 {
     if (const std::optional<EntryOutcome> refusal = refuseTakenMemberNumber(session, details.memberNumber))
         return *refusal;
+    const Tournament before = session.tournament();
     const int number = addPlayer(session.tournament(), details);
-    if (autoSave == AutoSave::On)
-        session.save();
-    else
+    if (autoSave == AutoSave::Off)
         session.announceChange();
+    else if (session.settle(before, session.save()) == ChangeOutcome::TakenBack)
+        return {};
     return EntryOutcome::finishedWith(number);
 }
 

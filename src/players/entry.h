@@ -15,9 +15,6 @@ void blankControlCharacters(QString &text);
 
 enum class EntryField { Number, Name, MemberNumber, Rating, AwardedByes };
 
-/// With Auto Save off, the players file waits for the next save of the whole tournament.
-enum class AutoSave { Off, On };
-
 /// What stands in the boxes of the players window.
 struct EntryBoxes {
     QString number;

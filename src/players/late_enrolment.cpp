@@ -97,10 +97,12 @@ EntryOutcome enrolLatePlayer(Session &session, PlayerDetails details, EntryBoxes
     }
 
     details.name = details.name.trimmed();
+    const Tournament before = session.tournament();
     const int number = addPlayer(session.tournament(), details);
     placeInRound1(session.tournament(), number);
-    if (session.save().stands())
-        session.prompter().tell(texts[Msg::LatePlayerEnrolled]);
+    if (session.settle(before, session.save()) == ChangeOutcome::TakenBack)
+        return {};
+    session.prompter().tell(texts[Msg::LatePlayerEnrolled]);
     return EntryOutcome::finishedWith(number);
 }
 

@@ -14,12 +14,18 @@ bool hasLeft(const PlayerRecord &player)
     return player.status.isDeleted() || player.status.hasDroppedOut();
 }
 
-/// Saves a change that was made to a player, and with it the deletion of the round that it called for.
-bool saveChange(Session &session, Verdict verdict, AutoSave autoSave)
+/// Saves a change that was made to a player since the tournament was `before`, and with it the deletion of
+/// the round that it called for. With Auto Save off, only the settings are saved, and a change is never taken
+/// back. Returns whether the change was made.
+bool saveChange(Session &session, Tournament before, Verdict verdict, AutoSave autoSave)
 {
     if (verdict == Verdict::NeedsRedraw)
-        return deleteCurrentRound(session);
-    return static_cast<bool>(autoSave == AutoSave::On ? session.save() : session.saveSettings());
+        return deleteCurrentRound(session, std::move(before));
+    if (autoSave == AutoSave::Off) {
+        session.saveSettings();
+        return true;
+    }
+    return session.settle(std::move(before), session.save()) == ChangeOutcome::Made;
 }
 
 EntryOutcome startAfresh(const Tournament &tournament, EntryBoxes &boxes)
@@ -138,11 +144,13 @@ EntryOutcome changePlayer(Session &session, int number, const PlayerDetails &det
         return {};
 
     // The byes that were agreed to stand, even if the member number is refused.
+    Tournament before = tournament;
     player.awardedByes = details.awardedByes;
     const PlayerRecord *holder = holderOf(tournament, details.memberNumber, number);
     if (!holder)
         storeDetails(tournament, player, details);
-    saveChange(session, verdict, autoSave);
+    if (!saveChange(session, std::move(before), verdict, autoSave))
+        return {};
     if (!holder)
         return EntryOutcome::finishedWith(number);
     session.prompter().warn(tournament.settings.numberingSystem
@@ -165,8 +173,11 @@ EntryOutcome removePlayer(Session &session, int number, EntryBoxes &boxes, AutoS
         return {EntryField::Number};
 
     const int lastPlayed = needsRedraw ? tournament.completedRound() : tournament.currentRound();
+    Tournament before = tournament;
     player.status = lastPlayed == 0 ? PlayerStatus::deleted() : PlayerStatus::droppedOutAfter(lastPlayed);
-    saveChange(session, needsRedraw ? Verdict::NeedsRedraw : Verdict::Accepted, autoSave);
+    if (!saveChange(session, std::move(before), needsRedraw ? Verdict::NeedsRedraw : Verdict::Accepted,
+                    autoSave))
+        return {};
     return EntryOutcome::finishedWith(number);
 }
 
@@ -188,6 +199,7 @@ EntryOutcome reEnterPlayer(Session &session, int number, EntryBoxes &boxes, Auto
         return {};
     }
 
+    Tournament before = tournament;
     player.status = PlayerStatus::active();
     if (verdict == Verdict::Accepted && tournament.isRoundInProgress()) {
         // The round was drawn without him, so it does not hold his awarded bye yet.
@@ -195,8 +207,9 @@ EntryOutcome reEnterPlayer(Session &session, int number, EntryBoxes &boxes, Auto
         autoSave = AutoSave::On;
     }
     const QString done = reEnteredText(tournament, verdict, session.texts());
-    if (saveChange(session, verdict, autoSave))
-        session.prompter().tell(done);
+    if (!saveChange(session, std::move(before), verdict, autoSave))
+        return {};
+    session.prompter().tell(done);
     return EntryOutcome::finishedWith(number);
 }
 

@@ -26,7 +26,8 @@ PreRegistration takeOut(Tournament &tournament, int place)
     return taken;
 }
 
-EntryOutcome putIn(Session &session, PreRegistration entry)
+/// Takes a pre-registration that the organiser has entered or changed since the tournament was `before`.
+EntryOutcome putIn(Session &session, const Tournament &before, PreRegistration entry)
 {
     Tournament &tournament = session.tournament();
     entry.name = entry.name.trimmed();
@@ -39,7 +40,8 @@ EntryOutcome putIn(Session &session, PreRegistration entry)
     const auto next = std::ranges::upper_bound(entries, entry.name, nameLess, &PreRegistration::name);
     const int place = static_cast<int>(next - entries.begin()) + 1;
     entries.insert(next, entry);
-    session.savePreRegistrations();
+    if (session.settle(before, session.savePreRegistrations()) == ChangeOutcome::TakenBack)
+        return {};
     return {.preRegistration = place};
 }
 
@@ -105,22 +107,25 @@ EntryOutcome preRegister(Session &session, const PlayerDetails &details)
     }
     if (const std::optional<EntryOutcome> refusal = refuseDuplicate(session, details.memberNumber))
         return *refusal;
-    return putIn(session, details);
+    const Tournament before = session.tournament();
+    return putIn(session, before, details);
 }
 
 EntryOutcome changePreRegistration(Session &session, int place, const PlayerDetails &details)
 {
     if (place < 1 || place > std::ssize(session.tournament().preRegistrations))
         return {};
+    const Tournament before = session.tournament();
     PreRegistration changed = details;
     changed.rankingId = takeOut(session.tournament(), place).rankingId;
-    return putIn(session, changed);
+    return putIn(session, before, changed);
 }
 
 void removePreRegistration(Session &session, int place)
 {
+    const Tournament before = session.tournament();
     takeOut(session.tournament(), place);
-    session.savePreRegistrations();
+    session.settle(before, session.savePreRegistrations());
 }
 
 bool mayEnrolPreRegistered(Session &session)
@@ -142,9 +147,11 @@ EntryOutcome enrolPreRegistered(Session &session, int place)
                            + session.texts()[Msg::CorrectWrongRegistration]};
     }
 
+    const Tournament before = tournament;
     takeOut(tournament, place);
     const int number = addPlayer(tournament, details);
-    session.save();
+    if (session.settle(before, session.save()) == ChangeOutcome::TakenBack)
+        return {};
     return EntryOutcome::finishedWith(number);
 }
 

@@ -75,7 +75,7 @@ bool replacePreRegistrations(Session &session, const std::vector<PreRegistration
 {
     const Tournament before = session.tournament();
     session.tournament().preRegistrations = entries;
-    return session.settle(before, session.savePreRegistrations()) != ChangeOutcome::TakenBack;
+    return session.settle(before, session.savePreRegistrations()) == ChangeOutcome::Made;
 }
 
 } // namespace

@@ -158,9 +158,10 @@ bool prepareRatingsUpdate(Session &session)
         return true;
     if (!prompter.confirm(session.texts()[Msg::BecomesRatingAdjusting], {}, Icon::Information))
         return false;
+    const Tournament before = tournament;
     tournament.settings.ratingAdjusting = true;
     tournament.makeRatingsUsable();
-    return static_cast<bool>(session.saveSettings());
+    return session.settle(before, session.saveSettings()) == ChangeOutcome::Made;
 }
 
 QString ratingsFormatText(const Tournament &tournament, const Texts &texts)
@@ -174,9 +175,10 @@ void updateRatingsFromFile(Session &session, const QString &path)
     const std::optional<Ratings> ratings = readRatings(session, path);
     if (!ratings)
         return;
+    const Tournament before = session.tournament();
     const int players = ratePlayers(session.tournament(), *ratings);
     const int preRegistrations = ratePreRegistrations(session.tournament(), *ratings);
-    if (session.save().stands())
+    if (session.settle(before, session.save()) == ChangeOutcome::Made)
         reportUpdate(session, players, preRegistrations);
 }
 

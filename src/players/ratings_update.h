@@ -8,7 +8,7 @@ namespace tornivo {
 bool mayUpdateRatings(Session &session);
 
 /// With the organiser's consent, deletes round 1 if it is drawn and makes the tournament rating adjusting.
-/// False if he declines, or if a change could not be saved.
+/// False if he declines, or if a change could not be saved and was taken back.
 bool prepareRatingsUpdate(Session &session);
 
 /// Explains the record of a ratings file.

@@ -107,7 +107,7 @@ bool addRound(Session &session, const PairingSheet &sheet)
         round.scheduleOpponents(match);
     tournament.drawnRounds.push_back(std::move(round));
     ++tournament.settings.orderedPairingCount;
-    return session.settle(before, session.recountRounds()) != ChangeOutcome::TakenBack;
+    return session.settle(before, session.recountRounds()) == ChangeOutcome::Made;
 }
 
 } // namespace

@@ -39,16 +39,16 @@ bool clearRoundInProgress(Session &session)
     return true;
 }
 
-/// A log that cannot be added to is reported, but does not keep the tournament from being saved.
-bool saveAndLog(Session &session, const QString &entry)
+/// Saves what has changed since the tournament was `before`, with `entry` added to the log. A log that cannot
+/// be added to is reported, but does not keep the tournament from being saved.
+ChangeOutcome saveAndLog(Session &session, Tournament before, const QString &entry)
 {
     const FileResult<FileChange> log = cutLogWith(session.store(), entry);
     const WriteResult loggable = log ? checkReplaceable(session.store().path(FileKind::CutLog)) : log.error();
     if (loggable)
-        return static_cast<bool>(session.save({*log}));
+        return session.settle(std::move(before), session.save({*log}));
     session.prompter().warn(loggable.error().description);
-    session.save();
-    return false;
+    return session.settle(std::move(before), session.save());
 }
 
 bool isCutAfterLatestRound(const Tournament &tournament)
@@ -56,16 +56,18 @@ bool isCutAfterLatestRound(const Tournament &tournament)
     return tournament.settings.cutSize > 0 && tournament.cutRound == tournament.completedRound();
 }
 
-void offerToCancelCut(Session &session)
+/// False if the organiser cancelled the cut, but it could not be saved.
+bool offerToCancelCut(Session &session)
 {
     const Texts &texts = session.texts();
     const QString question = texts[Msg::ACutOf] + QString::number(session.tournament().settings.cutSize)
                              + texts[Msg::HasBeenMadeAlready] + '\n' + texts[Msg::ConfirmCancelCut];
     session.prompter().beep();
     if (!session.prompter().askYesNo(question, texts[Msg::CancelCutTitle], Buttons::YesNoDefaultNo))
-        return;
+        return true;
+    Tournament before = session.tournament();
     undoLastCut(session);
-    saveAndLog(session, cancellationLogEntry(session));
+    return saveAndLog(session, std::move(before), cancellationLogEntry(session)) == ChangeOutcome::Made;
 }
 
 /// Possible only after players have re-entered.
@@ -111,18 +113,19 @@ bool cutField(Session &session)
 {
     if (!mayCut(session) || !clearRoundInProgress(session))
         return false;
-    Tournament &tournament = session.tournament();
-    if (isCutAfterLatestRound(tournament))
-        offerToCancelCut(session);
+    if (isCutAfterLatestRound(session.tournament()) && !offerToCancelCut(session))
+        return false;
     const std::optional<int> qualifiers = askQualifiers(session);
     if (!qualifiers)
         return false;
 
-    if (exceedsLastCut(tournament, *qualifiers))
+    Tournament before = session.tournament();
+    if (exceedsLastCut(session.tournament(), *qualifiers))
         undoLastCut(session);
-    cutTo(tournament, *qualifiers);
-    if (saveAndLog(session, cutLogEntry(session)))
-        session.prompter().tell({});
+    cutTo(session.tournament(), *qualifiers);
+    if (saveAndLog(session, std::move(before), cutLogEntry(session)) == ChangeOutcome::TakenBack)
+        return false;
+    session.prompter().tell({});
     return true;
 }
 

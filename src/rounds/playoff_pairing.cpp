@@ -146,7 +146,9 @@ bool mayPairPlayoff(Session &session)
 bool dropPlayoffWithoutResults(Session &session)
 {
     const std::optional<PlayoffBracket> bracket = readablePlayoff(session);
-    return !bracket || bracket->hasResults() || session.write({session.store().removal(FileKind::Playoff)});
+    return !bracket || bracket->hasResults()
+           || Session::settle(session.write({session.store().removal(FileKind::Playoff)}))
+                  == ChangeOutcome::Made;
 }
 
 PlayoffPairing::PlayoffPairing(Session &session) : m_session(session), m_givenUp(readablePlayoff(session)) {}
@@ -228,11 +230,11 @@ bool PlayoffPairing::save(PlayoffSeeding seeding)
     if (hasNewResults() && !confirmNewPairing(m_session))
         return false;
     const TournamentStore &store = m_session.store();
-    if (!m_session
-             .write({store.replacement(FileKind::Playoff, playoffBracketBytes(bracketOf(seeding))),
-                     store.replacement(FileKind::PlayoffSeeding,
-                                       seedingBytes(seeding, m_session.tournament(), m_session.texts()))})
-             .stands())
+    const SaveResult saved = m_session.write(
+        {store.replacement(FileKind::Playoff, playoffBracketBytes(bracketOf(seeding))),
+         store.replacement(FileKind::PlayoffSeeding,
+                           seedingBytes(seeding, m_session.tournament(), m_session.texts()))});
+    if (Session::settle(saved) == ChangeOutcome::TakenBack)
         return false;
     m_seeding = std::move(seeding);
     m_givenUp.reset();

@@ -57,13 +57,14 @@ bool confirmAndSave(Session &session, const Match &chosen, const Match &opponent
                                     session.texts()[Msg::AcceptPairingTitle]))
         return false;
 
+    const Tournament before = tournament;
     Round &round = tournament.latestRound();
     for (const Match &match : {chosen, opponents}) {
         *round.matchAt(match.table) = match;
         round.scheduleOpponents(match);
     }
     ++tournament.settings.orderedPairingCount;
-    return session.save().stands();
+    return session.settle(before, session.save()) == ChangeOutcome::Made;
 }
 
 } // namespace
@@ -113,6 +114,7 @@ bool swapTables(Session &session, const QString &first, const QString &second)
 {
     if (!maySwapTables(session))
         return false;
+    const Tournament before = session.tournament();
     Round &round = session.tournament().latestRound();
     Match *one = round.matchAt(parseWholeNumber(first).value_or(0));
     Match *other = round.matchAt(parseWholeNumber(second).value_or(0));
@@ -122,8 +124,9 @@ bool swapTables(Session &session, const QString &first, const QString &second)
     }
     std::swap(one->playerA, other->playerA);
     std::swap(one->playerB, other->playerB);
-    if (session.save().stands())
-        session.prompter().tell(session.texts()[Msg::TablesSwapped]);
+    if (session.settle(before, session.save()) == ChangeOutcome::TakenBack)
+        return false;
+    session.prompter().tell(session.texts()[Msg::TablesSwapped]);
     return true;
 }
 

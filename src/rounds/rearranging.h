@@ -16,7 +16,8 @@ enum class RemixOutcome { Saved, NotSaved, FirstAtFault, SecondAtFault };
 /// Refuses to make a rematch.
 RemixOutcome remixPairs(Session &session, const QString &first, const QString &second);
 
-/// Lets the pairs of two tables change places. False if it was refused; a failed save is only reported.
+/// Lets the pairs of two tables change places. False if it was refused, or taken back because it could not
+/// be saved.
 bool swapTables(Session &session, const QString &first, const QString &second);
 
 } // namespace tornivo

@@ -107,7 +107,7 @@ void restorePreviousPairing(Session &session)
     std::optional<Round> previous = loadPreviousPairing(session);
     if (!previous)
         prompter.warn(texts[Msg::BackupFileForRound] + round + texts[Msg::NotFound]);
-    else if (exchangeWithBackUp(session, std::move(*previous)) != ChangeOutcome::TakenBack)
+    else if (exchangeWithBackUp(session, std::move(*previous)) == ChangeOutcome::Made)
         prompter.tell(texts[Msg::RestoreDone]);
 }
 

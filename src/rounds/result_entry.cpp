@@ -90,7 +90,8 @@ const Match *findMatch(const Tournament &tournament, const TypedMatch &typed)
     return round && table ? tournament.round(*round).matchAt(*table) : nullptr;
 }
 
-EntryOutcome enterResult(Session &session, const TypedMatch &typedMatch, const TypedResult &typedResult)
+EntryOutcome enterResult(Session &session, const TypedMatch &typedMatch, const TypedResult &typedResult,
+                         AutoSave autoSave)
 {
     Tournament &tournament = session.tournament();
     const std::optional<int> round = findRound(tournament, typedMatch);
@@ -107,8 +108,14 @@ EntryOutcome enterResult(Session &session, const TypedMatch &typedMatch, const T
                                                     : confirmChangeInCurrentRound(session, *match);
     if (!confirmed)
         return EntryOutcome::Cancelled;
+    const Tournament before = tournament;
     storeMatchResult(tournament, *round, match->table, std::get<MatchResult>(checked));
-    return EntryOutcome::Stored;
+    if (autoSave == AutoSave::Off) {
+        session.announceChange();
+        return EntryOutcome::Stored;
+    }
+    return session.settle(before, session.save()) == ChangeOutcome::Made ? EntryOutcome::Stored
+                                                                         : EntryOutcome::TakenBack;
 }
 
 } // namespace tornivo

@@ -28,6 +28,7 @@ const Match *findMatch(const Tournament &tournament, const TypedMatch &typed);
 
 enum class EntryOutcome {
     Stored,
+    TakenBack, ///< Its save failed, and the match is as it was.
     Cancelled, ///< The organiser chose to keep the earlier result.
     Refused,   ///< No match can end like that.
     NeedsRound,
@@ -36,8 +37,10 @@ enum class EntryOutcome {
     NeedsScoreB,
 };
 
-/// Checks a typed result and stores it, without saving. One empty score counts as 0. Asks before it replaces
-/// points of the current round, and before it changes a previous round that a cut was based on.
-EntryOutcome enterResult(Session &session, const TypedMatch &typedMatch, const TypedResult &typedResult);
+/// Checks a typed result and stores it, and with Auto Save on saves it. One empty score counts as 0. Asks
+/// before it replaces points of the current round, and before it changes a previous round that a cut was
+/// based on.
+EntryOutcome enterResult(Session &session, const TypedMatch &typedMatch, const TypedResult &typedResult,
+                         AutoSave autoSave = AutoSave::Off);
 
 } // namespace tornivo

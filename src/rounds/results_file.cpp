@@ -183,6 +183,7 @@ std::optional<ResultsReading> readResultsFile(Session &session, const QString &f
         return std::nullopt;
     }
 
+    const Tournament before = tournament;
     ResultsReading reading;
     for (const Fields &record : splitIntoRecords(tournament, fields.mid(firstRecordSize))) {
         if (const std::optional<TableResult> valid = resultIn(tournament, record)) {
@@ -192,7 +193,7 @@ std::optional<ResultsReading> readResultsFile(Session &session, const QString &f
             reading.refusals << refusalOf(session, record);
         }
     }
-    reading.saved = session.recountRounds().stands();
+    reading.saved = session.settle(before, session.recountRounds()) == ChangeOutcome::Made;
     return reading;
 }
 

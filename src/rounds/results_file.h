@@ -20,7 +20,7 @@ bool checkResultsFormat(Session &session, bool holdsDuels);
 struct ResultsReading {
     int storedCount = 0;
     QStringList refusals; ///< A line for each record that was not stored.
-    bool saved = false;
+    bool saved = false;   ///< False if the save failed, and the results were taken back.
 };
 
 /// Stores the valid records of the results file in `folder`, in place of any earlier results, and saves.

@@ -73,7 +73,7 @@ SaveResult Session::save(FileChanges alongside)
 {
     std::ranges::move(tournamentChanges(), std::back_inserter(alongside));
     const SaveResult saved = writeWithSnapshot(std::move(alongside));
-    if (saved.stands())
+    if (saved.m_stands)
         m_savedPreRegistrations = m_tournament.preRegistrations;
     return saved;
 }
@@ -89,7 +89,7 @@ SaveResult Session::writeWithSnapshot(FileChanges changes)
     if (const WriteResult written = m_store.commit(withSnapshot); written.stands())
         return report(written);
     const SaveResult saved = write(changes);
-    if (saved)
+    if (saved.m_written)
         write({snapshotChange()});
     return saved;
 }
@@ -104,7 +104,7 @@ SaveResult Session::savePreRegistrations()
     if (!preRegistrationsChanged() && m_store.exists(FileKind::PreRegistrations))
         return SaveResult(WriteResult());
     const SaveResult saved = write({preRegistrationsChange()});
-    if (saved.stands())
+    if (saved.m_stands)
         m_savedPreRegistrations = m_tournament.preRegistrations;
     return saved;
 }
@@ -126,14 +126,17 @@ SaveResult Session::recountRounds(FileChanges alongside)
 
 ChangeOutcome Session::settle(Tournament before, const SaveResult &saved)
 {
-    if (saved)
-        return ChangeOutcome::Saved;
-    if (saved.stands())
-        return ChangeOutcome::Stands;
+    if (settle(saved) == ChangeOutcome::Made)
+        return ChangeOutcome::Made;
     m_tournament = std::move(before);
     m_completedAtLastRecount = m_tournament.completedRound();
     announceChange();
     return ChangeOutcome::TakenBack;
+}
+
+ChangeOutcome Session::settle(const SaveResult &saved)
+{
+    return saved.m_stands ? ChangeOutcome::Made : ChangeOutcome::TakenBack;
 }
 
 void Session::announceChange() const

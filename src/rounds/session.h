@@ -10,7 +10,10 @@
 
 namespace tornivo {
 
-/// How a save ended. A failure has been told to the organiser already.
+/// With Auto Save off, the organiser has chosen to leave what he enters in memory until a later save.
+enum class AutoSave { Off, On };
+
+/// How a save ended, for Session::settle() alone to read. A failure has been told to the organiser already.
 class SaveResult {
 public:
     explicit SaveResult(const WriteResult &written)
@@ -18,29 +21,27 @@ public:
     {
     }
 
-    /// True if every file was written.
-    explicit operator bool() const { return m_written; }
-    /// Whether the change is made all the same: a save that failed after its point of no return is finished
-    /// by the next save, or by opening the tournament.
-    bool stands() const { return m_stands; }
-
 private:
-    bool m_written;
+    friend class Session;
+
+    bool m_written; ///< Every file was written.
+    /// The change is made all the same: a save that failed after its point of no return is finished by the
+    /// next save, or by opening the tournament.
     bool m_stands;
 };
 
-/// What became of a change that must not be left to the next save.
+/// What became of a change once its save ended.
 enum class ChangeOutcome {
-    Saved,
-    Stands,    ///< Its save failed after the point of no return, so the change is made all the same.
-    TakenBack, ///< Its save failed, and the tournament is as it was before the change.
+    Made,      ///< The files hold it, or will once the save's journal is finished: it is told as made.
+    TakenBack, ///< Its save failed, and the tournament is as it was before the change, in memory and on disk.
 };
 
 /// The open tournament, with its files and the organiser to talk to: all that a command needs.
 ///
-/// A command changes tournament() and then saves. Each function that writes reports its own failure and
-/// returns a false SaveResult. The change stays in memory, and the next save() writes it; a change that must
-/// not wait for that is settled with settle().
+/// A command changes tournament() and then saves. Each function that writes reports its own failure, and its
+/// SaveResult goes to settle(), which alone decides what the command tells: a change is told as made when
+/// its save is whole or stands, and is otherwise taken back. Only with Auto Save off is a change left in
+/// memory for a later save.
 class Session {
 public:
     /// The store must hold the tournament's pre-registrations already.
@@ -77,10 +78,12 @@ public:
     void setObserver(std::function<void()> observer) { m_observer = std::move(observer); }
     /// For a change that is not saved at once.
     void announceChange() const;
-    /// Settles a change that the tournament has had since it was `before`, and that must not be left to the
-    /// next save, once `saved` says how its save ended: a change that does not stand is taken back. A command
-    /// tells a change that was not taken back as made, since the files will hold it.
+    /// Settles a change that the tournament has had since it was `before`, once `saved` says how its save
+    /// ended: a change whose save neither was whole nor stands is taken back, and every window hears of it.
     ChangeOutcome settle(Tournament before, const SaveResult &saved);
+    /// The same, for a save that brought nothing new into memory: a file beside the tournament, such as the
+    /// playoff's, or what memory held already. Such a change, when it does not stand, is in no file.
+    static ChangeOutcome settle(const SaveResult &saved);
 
     FileChange settingsChange() const;
 

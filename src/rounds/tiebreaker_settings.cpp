@@ -80,11 +80,8 @@ bool changeTiebreakers(Session &session, const TiebreakerChoice &choice)
     const Tournament before = tournament;
     applyChoice(tournament.settings, choice);
     tournament.ignoreBeforeCut = choice.ignoreBeforeCut && tournament.cutRound > 0;
-    const SaveResult saved = session.save(std::move(partner));
     // Left to the next save, the change would reach tournament 1 alone.
-    if (isTournament1)
-        return session.settle(before, saved) != ChangeOutcome::TakenBack;
-    return saved.stands();
+    return session.settle(before, session.save(std::move(partner))) == ChangeOutcome::Made;
 }
 
 } // namespace tornivo

@@ -33,7 +33,7 @@ bool mayChangeTiebreakers(Session &session);
 /// Saves the choice, and from tournament 1 of a double tournament gives it to tournament 2 as well: to
 /// both tournaments or, if either's settings cannot be read or written, to neither. True if the choice is
 /// made, as it is when the save failed only after its point of no return. A failure has been told to the
-/// organiser; in a double tournament the choice is then taken back.
+/// organiser, and the choice is then taken back.
 bool changeTiebreakers(Session &session, const TiebreakerChoice &choice);
 
 } // namespace tornivo

@@ -27,7 +27,7 @@ void backUpTo(Session &session, const QString &drive)
     const SaveResult saved = session.save();
     if (!copyTournamentFiles(session.store(), session.tournament(), drive))
         session.prompter().warn(session.texts()[Msg::DriveANotReady]);
-    else if (saved.stands())
+    else if (Session::settle(saved) == ChangeOutcome::Made)
         session.prompter().tell({});
     else
         session.prompter().tell(session.texts()[Msg::LatestChangeNotBackedUp]);

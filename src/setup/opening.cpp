@@ -234,7 +234,7 @@ OpenOutcome openTournament(const TournamentStore &store, const RoundState &state
 bool saveForClosing(Session &session)
 {
     const Texts &texts = session.texts();
-    return session.recountRounds()
+    return Session::settle(session.recountRounds()) == ChangeOutcome::Made
            || session.prompter().askYesNo(texts[Msg::ConfirmExit],
                                           QString(texts[Msg::ExitWithoutSavingButton]).remove('&'),
                                           Buttons::YesNoDefaultNo);

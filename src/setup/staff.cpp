@@ -25,10 +25,11 @@ void Staff::storeIn(TournamentSettings &settings) const
     settings.organizer = stored(organizer);
 }
 
-void saveStaff(Session &session, const Staff &staff)
+bool saveStaff(Session &session, const Staff &staff)
 {
+    const Tournament before = session.tournament();
     staff.storeIn(session.tournament().settings);
-    session.saveSettings();
+    return session.settle(before, session.saveSettings()) == ChangeOutcome::Made;
 }
 
 } // namespace tornivo

@@ -15,6 +15,7 @@ struct Staff {
     void storeIn(TournamentSettings &settings) const;
 };
 
-void saveStaff(Session &session, const Staff &staff);
+/// False if the change could not be saved, and was taken back.
+bool saveStaff(Session &session, const Staff &staff);
 
 } // namespace tornivo

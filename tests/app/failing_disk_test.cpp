@@ -1,11 +1,13 @@
 #include "rounds/meetings.h"
 #include "store/round_files.h"
 #include "store/settings_file.h"
+#include "support/ranked_tournament.h"
 #include "support/soundness.h"
 #include "ui/tournament/tournament_commands.h"
 #include "ui/window_test.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 
 #include <sys/file.h>
 
@@ -13,10 +15,45 @@ namespace tornivo {
 
 namespace {
 
-enum class Task { Enrolment, LateEnrolment, Draw, NewDraw, Result, Restore, Remix, Cut, Setup, BackUp };
+/// Every command that saves.
+enum class Task {
+    Enrolment,
+    Edit,
+    DropOut,
+    ReEntry,
+    LateRedraw,
+    LateTable,
+    LateBye,
+    PreRegistration,
+    Import,
+    Ratings,
+    Setup,
+    SetupToggle,
+    Staff,
+    Tiebreakers,
+    Draw,
+    NewDraw,
+    Restore,
+    CompleteEntry,
+    Result,
+    ResultsFile,
+    TableSwap,
+    Remix,
+    Cut,
+    PlayoffPairing,
+    PlayoffResult,
+    DoubleTotals,
+    BackUp,
+    Exit,
+};
 
-constexpr std::array taskNames{"Enrolment", "LateEnrolment", "Draw", "NewDraw", "Result",
-                               "Restore",   "Remix",         "Cut",  "Setup",   "BackUp"};
+constexpr std::array taskNames{"Enrolment",     "Edit",          "DropOut", "ReEntry",
+                               "LateRedraw",    "LateTable",     "LateBye", "PreRegistration",
+                               "Import",        "Ratings",       "Setup",   "SetupToggle",
+                               "Staff",         "Tiebreakers",   "Draw",    "NewDraw",
+                               "Restore",       "CompleteEntry", "Result",  "ResultsFile",
+                               "TableSwap",     "Remix",         "Cut",     "PlayoffPairing",
+                               "PlayoffResult", "DoubleTotals",  "BackUp",  "Exit"};
 
 /// An organiser who goes on with whatever the program asks.
 class AgreeingOrganiser : public WindowTest {
@@ -29,8 +66,33 @@ protected:
     }
 };
 
+/// What a command leaves: the tournament, and the files beside it that it writes.
+struct Outcome {
+    std::optional<Tournament> tournament;
+    std::map<QString, QByteArray> files;
+
+    bool operator==(const Outcome &) const = default;
+};
+
+void PrintTo(const Outcome &outcome, std::ostream *out)
+{
+    if (const std::optional<Tournament> &t = outcome.tournament) {
+        *out << t->playerCount() << " players, " << t->preRegistrations.size() << " pre-registered, rounds";
+        for (const Round &round : t->drawnRounds)
+            *out << ' '
+                 << std::ranges::count_if(round.matches, [](const Match &m) { return m.result.has_value(); })
+                 << '/' << round.matches.size();
+    } else {
+        *out << "no tournament";
+    }
+    for (const auto &[name, contents] : outcome.files)
+        *out << ", " << name.toStdString() << " of " << contents.size() << " bytes";
+}
+
 class FailingDisk : public AgreeingOrganiser, public testing::WithParamInterface<Task> {
 protected:
+    bool is(std::initializer_list<Task> tasks) const { return std::ranges::count(tasks, GetParam()) > 0; }
+
     void draw()
     {
         choose(MenuItem::Draw);
@@ -38,87 +100,269 @@ protected:
             click("draw");
     }
 
+    Tournament stored() const
+    {
+        using enum Task;
+        const auto sanctioned = [](Tournament &t) { t.settings.sanctioned = true; };
+        if (is({PreRegistration, Import, Ratings}))
+            return TournamentBuilder(15).with(sanctioned);
+        if (is({Enrolment, LateRedraw, LateTable, LateBye, SetupToggle, CompleteEntry}))
+            return TournamentBuilder(15);
+        if (is({Staff}))
+            return TournamentBuilder(15).with(sanctioned).play(2);
+        if (is({Tiebreakers}))
+            return TournamentBuilder(15, Scoring::SumOfRatios).play(2);
+        if (is({PlayoffPairing, PlayoffResult}))
+            return TournamentBuilder(15).rounds(2).play(2);
+        if (is({ReEntry}))
+            return TournamentBuilder(15).play(2).with(
+                [](Tournament &t) { t.player(4).status = PlayerStatus::droppedOutAfter(2); });
+        return TournamentBuilder(15).play(2);
+    }
+
+    /// Brings the program to where the command is to be made: each time alike, though a draw is random.
     void prepare()
     {
+        using enum Task;
         ASSERT_TRUE(closeEverything(desk()));
         for (const QString &folder : {directory.path(), driveA.path()}) {
             QDir(folder).removeRecursively();
             QDir().mkdir(folder);
         }
+        // Only a draw needs its files kept, and a double tournament must be opened through its second half.
+        const bool draws = is({LateRedraw, LateTable, LateBye, NewDraw, Result, ResultsFile, Restore, Remix,
+                               TableSwap, SetupToggle});
+        if (m_prepared && draws) {
+            for (const auto &[name, contents] : *m_prepared)
+                directory.write(name, contents);
+            openStored();
+        } else if (draws) {
+            prepareFiles();
+            ASSERT_TRUE(closeEverything(desk()));
+            m_prepared = directory.files();
+            openStored();
+        } else {
+            prepareFiles();
+        }
 
-        const bool beforeRound2 = GetParam() == Task::Enrolment || GetParam() == Task::LateEnrolment;
-        open(TournamentBuilder(15).play(beforeRound2 ? 0 : 2));
-        if (GetParam() == Task::LateEnrolment || GetParam() == Task::NewDraw || GetParam() == Task::Result
-            || GetParam() == Task::Restore || GetParam() == Task::Remix)
-            draw();
-        if (GetParam() == Task::Restore)
-            draw();
-        // As after a change whose save failed. It is in two files, so that its save can be cut short.
-        if (GetParam() == Task::BackUp) {
+        if (is({ResultsFile})) {
+            QStringList records{"K417," + QString::number(tournament().currentRound())};
+            for (const Match &match : tournament().latestRound().matches)
+                records << QString::number(match.table) + ",2,0,0";
+            driveA.write("KVRMATCH.DAT", records.join('\r').toUtf8() + '\r');
+        }
+        // As after a change that the organiser has chosen not to save yet. It is in two files, so that its
+        // save can be cut short.
+        if (is({BackUp, Exit})) {
             tournament().player(1).name = "Not yet saved";
             tournament().settings.organizer = "Not yet saved";
         }
         dialogs.takeTexts();
     }
 
-    /// Whether the command takes back a change that it cannot save, so that the organiser may make it again.
-    static bool settles(Task task)
+    void prepareFiles()
     {
-        return task == Task::Draw || task == Task::NewDraw || task == Task::Restore || task == Task::Setup;
+        using enum Task;
+        if (is({DoubleTotals})) {
+            Tournament first = TournamentBuilder(6).rounds(2).play(2);
+            Tournament second = TournamentBuilder(6).rounds(2).play(1);
+            joinAsDouble(first, second);
+            directory.put(first);
+            open(second);
+        } else {
+            open(stored());
+        }
+
+        if (is({LateRedraw, LateTable, LateBye, NewDraw, Result, ResultsFile, Restore, Remix, TableSwap,
+                SetupToggle}))
+            draw();
+        if (is({Restore}))
+            draw();
+        if (is({SetupToggle})) {
+            choose(MenuItem::EnterResults);
+            type("3\n21\n");
+            currentWindow()->close();
+        }
+        if (is({PlayoffResult})) {
+            choose(MenuItem::PairPlayoff);
+            type("4\n");
+            currentWindow()->close();
+        }
+        if (is({Import}))
+            directory.write("in.csv", "Zoe,55555\r\nAl,123\r\n");
+        if (is({Ratings}))
+            directory.write("in.csv", "10002,1900\r\n");
     }
 
-    /// What the organiser is told when the command is made; nothing if it tells nothing.
+    /// What the organiser is told when the command is made; nothing if it tells nothing of its own.
     std::optional<QString> toldWhenMade()
     {
+        using enum Task;
         switch (GetParam()) {
-        case Task::LateEnrolment: return texts()[Msg::LatePlayerEnrolled];
-        case Task::Draw:
-        case Task::NewDraw:
-        case Task::BackUp:
-            return QString(); // The box that keeps the draw report on the screen, or the copy's.
-        case Task::Restore: return texts()[Msg::RestoreDone];
-        case Task::Remix: return texts()[Msg::PairingSaved];
-        case Task::Setup: return texts()[Msg::SetupSaved];
-        case Task::Enrolment:
-        case Task::Result:
-        case Task::Cut: break;
+        case LateTable:
+        case LateBye: return texts()[Msg::LatePlayerEnrolled];
+        case LateRedraw: return texts()[Msg::Round1Deleted];
+        case ReEntry: return texts()[Msg::ReEntryDone];
+        case Import: return texts()[Msg::PlayersPreRegistered];
+        case Ratings: return texts()[Msg::RatingsUpdated];
+        case Setup: return texts()[Msg::SetupSaved];
+        case SetupToggle: return texts()[Msg::Round1ResultsDeleted];
+        case Draw:
+        case NewDraw:
+        case Cut:
+        case BackUp:
+            return QString(); // The box that keeps the draw report on the screen, that ends a cut, or a copy.
+        case Restore: return texts()[Msg::RestoreDone];
+        case CompleteEntry: return texts()[Msg::OrderedPairingSaved];
+        case ResultsFile: return texts()[Msg::SuccessfullyRecorded];
+        case TableSwap: return texts()[Msg::TablesSwapped];
+        case Remix: return texts()[Msg::PairingSaved];
+        case Exit: return texts()[Msg::OpenAnotherTournament];
+        case Enrolment:
+        case Edit:
+        case DropOut:
+        case PreRegistration:
+        case Staff:
+        case Tiebreakers:
+        case Result:
+        case PlayoffPairing:
+        case PlayoffResult:
+        case DoubleTotals: break;
         }
         return std::nullopt;
     }
 
+    /// Whether `said` tells the command as made.
+    bool tellsMade(const QStringList &said)
+    {
+        const std::optional<QString> success = toldWhenMade();
+        if (GetParam() == Task::ResultsFile)
+            return control<QPlainTextEdit>("notes")->toPlainText().contains(*success);
+        if (GetParam() == Task::Exit)
+            return !said.contains(texts()[Msg::ConfirmExit]);
+        return success->isEmpty()
+                   ? said.contains(*success)
+                   : std::ranges::any_of(said, [&](const QString &text) { return text.contains(*success); });
+    }
+
     void perform()
     {
+        using enum Task;
         switch (GetParam()) {
-        case Task::Enrolment:
-        case Task::LateEnrolment:
-            dialogs.inputs = {"2"};
+        case Enrolment:
             choose(MenuItem::EditPlayers);
             type("Newcomer\n");
             break;
-        case Task::Draw:
-        case Task::NewDraw: draw(); break;
-        case Task::Result:
-            choose(MenuItem::EnterResults);
-            type("3\n21\n");
+        case Edit:
+            choose(MenuItem::EditPlayers);
+            click("changeEnrolled");
+            type("3\t");
+            fill("name", "Renamed");
+            type("\n");
             break;
-        case Task::Restore: choose(MenuItem::RestoreMatchProgram); break;
-        case Task::Remix: {
-            const auto [first, second] = playersToRemix();
-            choose(MenuItem::RemixPairs);
-            fill("first", QString::number(first) + '\t' + QString::number(second) + '\n');
+        case DropOut:
+            choose(MenuItem::EditPlayers);
+            click("remove");
+            type("7\n");
             break;
-        }
-        case Task::Cut:
-            dialogs.inputs = {"8"};
-            choose(MenuItem::Cut);
+        case ReEntry:
+            choose(MenuItem::EditPlayers);
+            click("reEnter");
+            type("4\n");
             break;
-        case Task::Setup:
+        case LateRedraw:
+        case LateTable:
+        case LateBye:
+            dialogs.inputs = {is({LateRedraw}) ? "1" : is({LateTable}) ? "2" : "3"};
+            choose(MenuItem::EditPlayers);
+            if (is({LateBye}))
+                fill("awardedByes", "1");
+            fill("name", "Newcomer\n");
+            break;
+        case PreRegistration:
+            choose(MenuItem::EditPlayers);
+            click("preRegister");
+            type("Early Bird\t33333\n");
+            break;
+        case Import:
+            dialogs.paths = {directory.path("in.csv")};
+            choose(MenuItem::ImportPreRegistrations);
+            click("selectFile");
+            break;
+        case Ratings:
+            dialogs.paths = {directory.path("in.csv")};
+            choose(MenuItem::UpdateRatings);
+            break;
+        case Setup:
             // The byes of the completed rounds are scored anew, so more than one file changes.
             choose(MenuItem::TournamentSetup);
             fill("bye", tournament().settings.byePoints == 1 ? "2" : "1");
             click("save");
             break;
-        case Task::BackUp: choose(MenuItem::BackUp); break;
+        case SetupToggle:
+            choose(MenuItem::TournamentSetup);
+            click("pointConversionToggle");
+            break;
+        case Staff:
+            choose(MenuItem::EditStaff);
+            type("1 Kim");
+            click("save");
+            break;
+        case Tiebreakers:
+            choose(MenuItem::ChangeTiebreakers);
+            click("winPercentage");
+            click("ok");
+            break;
+        case Draw:
+        case NewDraw: draw(); break;
+        case Restore: choose(MenuItem::RestoreMatchProgram); break;
+        case CompleteEntry:
+            choose(MenuItem::EnterPairing);
+            for (int table = 1; table <= 7; ++table) {
+                fill("table", QString::number(table) + '\t' + QString::number(2 * table - 1) + '\t'
+                                  + QString::number(2 * table) + '\n');
+            }
+            fill("bye", "15");
+            click("enterBye");
+            click("save");
+            break;
+        case Result:
+            choose(MenuItem::EnterResults);
+            type("3\n21\n");
+            break;
+        case ResultsFile:
+            choose(MenuItem::ReadResults);
+            type("\n");
+            break;
+        case TableSwap:
+            choose(MenuItem::SwapTables);
+            type("1\t3\n");
+            break;
+        case Remix: {
+            const auto [first, second] = playersToRemix();
+            choose(MenuItem::RemixPairs);
+            fill("first", QString::number(first) + '\t' + QString::number(second) + '\n');
+            break;
+        }
+        case Cut:
+            dialogs.inputs = {"8"};
+            choose(MenuItem::Cut);
+            break;
+        case PlayoffPairing:
+            choose(MenuItem::PairPlayoff);
+            type("4\n");
+            break;
+        case PlayoffResult:
+            choose(MenuItem::EnterPlayoffResults);
+            type("1\t20\n");
+            break;
+        case DoubleTotals: choose(MenuItem::ViewTotalStandings); break;
+        case BackUp: choose(MenuItem::BackUp); break;
+        case Exit:
+            // Yes to another tournament, and no to leaving this one unsaved.
+            dialogs.answers = {Answer::Yes, Answer::No};
+            choose(MenuItem::Exit);
+            break;
         }
     }
 
@@ -137,20 +381,44 @@ protected:
         throw std::runtime_error("Every remix makes a rematch");
     }
 
-    /// What the program would find if it were killed now and started again.
-    std::optional<Tournament> afterAKill()
+    std::optional<std::map<QString, QByteArray>>
+        m_prepared; ///< The files as the first preparation left them.
+
+    /// The tournament in memory, as the windows show it. A draw is random, so only its round counts.
+    std::optional<Tournament> shown()
+    {
+        if (!desk().session())
+            return std::nullopt;
+        Tournament inMemory = tournament();
+        if (is({Task::Draw, Task::NewDraw}))
+            inMemory.drawnRounds.back() = {};
+        return inMemory;
+    }
+
+    /// What the program would find if it were killed now and started again, with the files beside the
+    /// tournament that the commands write.
+    Outcome afterAKill()
     {
         const TestDirectory copy;
         for (const QString &name : QDir(directory.path()).entryList(QDir::Files | QDir::Hidden))
             copy.write(name, directory.read(name));
-        return copy.reopen();
+        Outcome found{copy.reopen(), {}};
+        if (found.tournament && is({Task::Draw, Task::NewDraw}))
+            found.tournament->drawnRounds.back() = {};
+        // Opening has finished what a save cut short left, so these are as they will stay.
+        for (const QString &name :
+             {"K417kold.dat", "K417bold.dat", "K417elim.dat", "kvrsepo.dat", "K417dtot.dat"}) {
+            if (copy.exists(name))
+                found.files[name] = copy.read(name);
+        }
+        return found;
     }
 
     /// Whether a back-up of the match program, where there is one, holds another pairing of the round than
     /// the one in force, as the draw and the restore leave it, so that a restore can bring that back.
     bool keepsTheOtherPairing()
     {
-        if (!directory.exists("K417kold.dat"))
+        if (!directory.exists("K417kold.dat") || !desk().session())
             return true;
         const Tournament &inForce = tournament();
         const FileResult<std::vector<Round>> backUp =
@@ -160,70 +428,87 @@ protected:
     }
 };
 
-TEST_P(FailingDisk, AtAnyStepLeavesASoundTournamentAndLosesNothing)
+TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
 {
     const auto failed = [this](const QStringList &said) {
         return said.join('\n').contains("No space left") || said.contains(texts()[Msg::DriveANotReady]);
     };
+    // A command that saves what memory held already leaves that in memory when its save fails.
+    const bool savesWhatWasHeld = is({Task::BackUp, Task::Exit});
+
+    prepare();
+    perform();
+    const Outcome once = afterAKill();
+    ASSERT_NE(once, (prepare(), afterAKill())) << "the command changes nothing";
+
     for (int steps = 0;; ++steps) {
         SCOPED_TRACE("after " + std::to_string(steps) + " steps");
         prepare();
-        const Tournament before = tournament();
-        const std::optional<Tournament> stored = directory.reopen();
+        const std::optional<Tournament> before = shown();
+        const Outcome inFiles = afterAKill();
         directory.disk.stepsLeft = steps;
         perform();
-
         const QStringList said = dialogs.takeTexts();
-        const std::optional<QString> success = toldWhenMade();
+
+        const Outcome found = afterAKill();
+        ASSERT_TRUE(found.tournament);
+        EXPECT_TRUE(isSound(*found.tournament));
+        // A back-up is made when its copy is: the save before it may fail alone.
+        const bool made = is({Task::BackUp}) ? tellsMade(said) : found == once;
+        if (is({Task::BackUp}) && made) {
+            EXPECT_EQ(found, once);
+            EXPECT_EQ(driveA.reopen(), before);
+        }
+        // Nothing is left half made. The ratings update keeps its first step, which is a change of its own.
+        if (!is({Task::Ratings, Task::BackUp})) {
+            EXPECT_TRUE(made || found == inFiles);
+        }
+        if (toldWhenMade()) {
+            EXPECT_EQ(tellsMade(said), made);
+        }
+        // What the windows show is what reopening finds, but for a change not yet to be saved.
+        if (!savesWhatWasHeld) {
+            EXPECT_EQ(shown(), found.tournament);
+        } else if (desk().session()) {
+            EXPECT_EQ(shown(), before);
+        }
         if (!failed(said)) {
             EXPECT_GT(steps, 0) << "the failure was not reported";
-            if (success) {
-                EXPECT_THAT(said, testing::Contains(*success));
-            }
-            EXPECT_EQ(tournament() != before, GetParam() != Task::BackUp);
-            EXPECT_TRUE(isSaved());
+            EXPECT_TRUE(made);
             return;
         }
 
-        // What the organiser is told is what the files hold once the tournament is opened again.
-        const std::optional<Tournament> found = afterAKill();
-        ASSERT_TRUE(found);
-        EXPECT_TRUE(isSound(*found));
-        const bool toldMade = success && said.contains(*success);
-        if (settles(GetParam())) {
-            EXPECT_EQ(found, toldMade ? tournament() : before);
-            EXPECT_EQ(tournament() != before, toldMade);
-        } else if (GetParam() == Task::BackUp) {
-            EXPECT_TRUE(found == stored || found == before);
-            if (said.last() != texts()[Msg::DriveANotReady]) {
-                EXPECT_EQ(found, toldMade ? before : stored);
-                EXPECT_EQ(driveA.reopen(), found);
-            }
-        } else {
-            // The change stays in memory, for the next save.
-            EXPECT_TRUE(found == stored || found == tournament());
-            if (success) {
-                EXPECT_EQ(toldMade, found == tournament());
-            }
-        }
-
-        // The organiser makes the command again, or goes on, with the disk sound.
+        // The organiser makes the command again with the disk sound, and it is made once.
         directory.disk.stepsLeft.reset();
-        if (settles(GetParam()) || GetParam() == Task::BackUp) {
+        if (!made) {
+            desk().workspace().closeAll();
             perform();
-            EXPECT_THAT(dialogs.takeTexts(), testing::Contains(*success));
-        } else {
-            ASSERT_TRUE(desk().session()->save());
         }
-        EXPECT_TRUE(isSaved());
+        EXPECT_EQ(afterAKill(), once);
+        if (!savesWhatWasHeld) {
+            EXPECT_EQ(shown(), once.tournament);
+        }
         EXPECT_TRUE(keepsTheOtherPairing());
         if (GetParam() == Task::BackUp) {
-            EXPECT_EQ(driveA.reopen(), tournament());
+            EXPECT_EQ(driveA.reopen(), once.tournament);
         }
     }
 }
 
-TEST_P(FailingDisk, AVanishedDirectoryIsReportedAndFilledAgainByTheNextSave)
+std::vector<Task> everyTask()
+{
+    std::vector<Task> tasks;
+    for (size_t task = 0; task < taskNames.size(); ++task)
+        tasks.push_back(static_cast<Task>(task));
+    return tasks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Task, FailingDisk, testing::ValuesIn(everyTask()),
+                         [](const auto &info) { return taskNames.at(static_cast<size_t>(info.param)); });
+
+using VanishingDirectory = FailingDisk;
+
+TEST_P(VanishingDirectory, IsReportedAndFilledAgainByTheNextSave)
 {
     prepare();
     QDir(directory.path()).removeRecursively();
@@ -237,8 +522,8 @@ TEST_P(FailingDisk, AVanishedDirectoryIsReportedAndFilledAgainByTheNextSave)
     EXPECT_EQ(directory.reopen(), inMemory);
 }
 
-INSTANTIATE_TEST_SUITE_P(Task, FailingDisk,
-                         testing::Values(Task::Enrolment, Task::LateEnrolment, Task::Draw, Task::NewDraw,
+INSTANTIATE_TEST_SUITE_P(Task, VanishingDirectory,
+                         testing::Values(Task::Enrolment, Task::LateTable, Task::Draw, Task::NewDraw,
                                          Task::Result, Task::Restore, Task::Remix, Task::Cut, Task::Setup,
                                          Task::BackUp),
                          [](const auto &info) { return taskNames.at(static_cast<size_t>(info.param)); });
@@ -303,6 +588,9 @@ protected:
         case Command::Result:
         case Command::BackUpAfterResult:
             choose(MenuItem::EnterResults);
+            // With Auto Save off, the result stays in memory when its save fails.
+            if (GetParam().command == Command::BackUpAfterResult)
+                click("autoSave");
             type("3\n21\n");
             if (GetParam().command == Command::BackUpAfterResult)
                 choose(MenuItem::BackUp);

@@ -41,12 +41,12 @@ TEST_F(Bookkeeping, TheLastRoundEndsWithOneReminderAndNoBackUp)
     tournament().settings.rounds = 2;
     tournament().settings.ratingAdjusting = true;
     directory.write("K417kold.dat", "");
-    ASSERT_TRUE(session().recountRounds());
+    ASSERT_EQ(Session::settle(session().recountRounds()), ChangeOutcome::Made);
     EXPECT_TRUE(directory.exists("K417kold.dat"));
 
     storeMatchResult(tournament(), 2, 2, {0, 0, 0});
-    ASSERT_TRUE(session().recountRounds());
-    ASSERT_TRUE(session().recountRounds());
+    ASSERT_EQ(Session::settle(session().recountRounds()), ChangeOutcome::Made);
+    ASSERT_EQ(Session::settle(session().recountRounds()), ChangeOutcome::Made);
     EXPECT_FALSE(directory.exists("K417kold.dat"));
     EXPECT_THAT(prompter.takeTexts(), ElementsAre(texts[Msg::RememberRankingFile]));
 }

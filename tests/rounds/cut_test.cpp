@@ -100,7 +100,8 @@ TEST_F(Cutting, IsSavedThoughItsLogCannotBe)
     open(TournamentBuilder(8).play(2));
     QDir(directory.path()).mkdir("K417qual.dat");
     ASSERT_TRUE(cut({"4"}));
-    EXPECT_THAT(prompter.takeTexts().last(), HasText("K417qual.dat"));
+    // The box that ends a cut follows the log's failure, since the cut is made.
+    EXPECT_THAT(prompter.takeTexts().last(2), testing::ElementsAre(HasText("K417qual.dat"), QString()));
     EXPECT_TRUE(isSaved());
 }
 
@@ -140,7 +141,7 @@ TEST_F(ChangingTiebreakers, CutShortAtAnyStepReachesBothTournamentsOrNeither)
         const bool changed = changeTiebreakers(session(), {TiebreakerMethod::WinPercentage});
         directory.disk.stepsLeft.reset();
 
-        ASSERT_TRUE(session().save());
+        ASSERT_EQ(Session::settle(session().save()), ChangeOutcome::Made);
         EXPECT_TRUE(isSaved());
         EXPECT_EQ(methodOf("B200"), methodOf("K417"));
         if (changed)

@@ -270,7 +270,7 @@ TEST_F(Opening, Tournament2CopiesThePlayersOnlyOnce)
     EXPECT_EQ(directory.read("M200delt.dat"), players);
 
     session->tournament().players.push_back({5, "Newcomer"});
-    ASSERT_TRUE(session->save());
+    ASSERT_EQ(Session::settle(session->save()), ChangeOutcome::Made);
     EXPECT_EQ(open("M200")->tournament().playerCount(), 5);
     EXPECT_EQ(directory.read("K417delt.dat"), players);
 }

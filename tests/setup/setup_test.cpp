@@ -220,7 +220,8 @@ TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
         open(before);
         tournament() = after;
         directory.disk.stepsLeft = steps;
-        const SaveResult saved = session().save();
+        const ChangeOutcome saved = Session::settle(session().save());
+        const bool whole = prompter.takeTexts().isEmpty();
         // The disk has failed for good, so the back-up cannot finish what the save left.
         directory.disk.stepsLeft.reset();
         directory.disk.readOnlyFolder = directory.path();
@@ -229,11 +230,11 @@ TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
 
         const std::optional<Tournament> copied = drive.reopen();
         EXPECT_EQ(copied, directory.reopen());
-        EXPECT_EQ(copied, saved.stands() ? after : before);
+        EXPECT_EQ(copied, saved == ChangeOutcome::Made ? after : before);
         const QStringList said = prompter.takeTexts();
         ASSERT_THAT(said, testing::Not(testing::IsEmpty()));
         EXPECT_EQ(said.last(), copied == after ? QString() : texts[Msg::LatestChangeNotBackedUp]);
-        if (saved)
+        if (whole)
             break;
     }
 }

@@ -75,7 +75,9 @@ void TestDirectory::put(const Tournament &tournament) const
     TestDisk sound;
     const Texts texts;
     ScriptedPrompter prompter;
-    ASSERT_TRUE(Session(tournament, {path(), tournament.code, sound}, texts, prompter, testTime).save());
+    ASSERT_EQ(Session::settle(
+                  Session(tournament, {path(), tournament.code, sound}, texts, prompter, testTime).save()),
+              ChangeOutcome::Made);
 }
 
 std::optional<Tournament> TestDirectory::reopen(const QString &code) const

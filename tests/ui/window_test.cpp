@@ -63,7 +63,12 @@ void WindowTest::open(const Tournament &stored)
 {
     ASSERT_TRUE(closeEverything(desk()));
     directory.put(stored);
-    openTournament(desk(), stored.code);
+    openStored(stored.code);
+}
+
+void WindowTest::openStored(const QString &code)
+{
+    openTournament(desk(), code);
     settle();
     if (!desk().session())
         throw std::runtime_error("The tournament did not open");

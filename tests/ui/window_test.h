@@ -34,6 +34,8 @@ protected:
 
     /// Stores the tournament and opens it.
     void open(const Tournament &stored);
+    /// Opens the tournament that the directory holds.
+    void openStored(const QString &code = "K417");
     Desk &desk() { return mainWindow.desk(); }
     Tournament &tournament() { return desk().session()->tournament(); }
     const Texts &texts() { return desk().texts(); }

@@ -259,13 +259,16 @@ private:
 
         // Enter after a table's number leads on to its boxes, also when they show an earlier result.
         const bool onlyChoseTable = focusWidget() == m_tableBox && !m_scores->isEdited();
-        switch (enterResult(session(), typedMatch(), onlyChoseTable ? TypedResult() : m_scores->typed())) {
+        const AutoSave autoSave = m_autoSave->isChecked() ? AutoSave::On : AutoSave::Off;
+        switch (enterResult(session(), typedMatch(), onlyChoseTable ? TypedResult() : m_scores->typed(),
+                            autoSave)) {
         case EntryOutcome::Stored:
             if (isLastOutstanding())
                 close();
             else
                 finishEntry();
             break;
+        case EntryOutcome::TakenBack: break;
         case EntryOutcome::Cancelled: finishEntry(); break;
         case EntryOutcome::Refused: m_scores->showWarning(); break;
         case EntryOutcome::NeedsRound: focusBox(m_roundBox); break;
@@ -280,16 +283,12 @@ private:
         return !correctsPreviousRound() && m_outstanding->isChecked() && !tournament().isRoundInProgress();
     }
 
-    /// Either way of passing the change on refills the lists, through tournamentChanged().
+    /// The lists were refilled, through tournamentChanged(), as the result was stored.
     void finishEntry()
     {
         const int table = chosenMatch()->table;
         clearEntry();
         focusTableBox();
-        if (m_autoSave->isChecked())
-            session().save();
-        else
-            session().announceChange();
         if (!m_outstanding->isChecked())
             m_tables->selectOnly(m_tables->rowOf(table));
     }

@@ -48,11 +48,13 @@ public:
     }
 
 private:
+    /// A change that could not be saved leaves the window open, to be saved again.
     void save()
     {
-        if (requireSanctioned(session()))
-            saveStaff(session(),
-                      {m_headJudge->text(), m_judge2->text(), m_judge3->text(), m_organizer->text()});
+        if (requireSanctioned(session())
+            && !saveStaff(session(),
+                          {m_headJudge->text(), m_judge2->text(), m_judge3->text(), m_organizer->text()}))
+            return;
         close();
     }
 

@@ -73,8 +73,9 @@ void switchLanguage(Desk &desk, Language language)
         desk.workspace().closeAll();
     }
     if (Session *session = desk.session()) {
+        const Tournament before = session->tournament();
         session->tournament().settings.language = language;
-        session->saveSettings();
+        session->settle(before, session->saveSettings());
         refreshStatus(desk);
     } else {
         showSelection(desk);
