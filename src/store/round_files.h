@@ -25,7 +25,8 @@ QByteArray scheduleBytes(const std::vector<Round> &rounds, RoundFileShape shape)
 FileResult<std::vector<Round>> loadMatchProgram(const TournamentStore &store, RoundFileShape shape,
                                                 FileKind kind = FileKind::MatchProgram);
 
-/// `rounds` with their schedules filled in.
+/// `rounds` with their schedules filled in. The file is malformed if a line of a player holds other than a
+/// value for each round.
 FileResult<std::vector<Round>> loadSchedule(const TournamentStore &store, RoundFileShape shape,
                                             std::vector<Round> rounds);
 
