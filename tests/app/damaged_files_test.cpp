@@ -240,6 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                    t.settings.tbMatchDrawPoints = startUp.tbMatchDrawPoints;
                }},
         Damage{"WordForTheCutRound", 9, {{roundState, 7, "none"}}, Msg::UnknownTournamentCode},
+        Damage{"TwoValuesOnTheLineOfThePartnerCode",
+               9,
+               {{roundState, 4, "\"K417\",0"}},
+               Msg::UnknownTournamentCode},
         Damage{"TwoValuesOnTheLineOfTheRole", 9, {{roundState, 5, "0,1"}}, Msg::UnknownTournamentCode},
         Damage{"TwoValuesOnTheLineOfResultsRound", 9, {{roundState, 6, "2,0"}}, Msg::UnknownTournamentCode},
         Damage{"TwoValuesOnTheLastRoundStateLine", 9, {{roundState, 9, "0,1"}}, Msg::UnknownTournamentCode},
