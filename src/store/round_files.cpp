@@ -53,8 +53,8 @@ bool isSound(const Round &round, int playerCount)
 }
 
 /// The values of the next line, each taken by `read`; nothing unless the line holds one for each round. One
-/// more or fewer would move every later value to another round or player, and the next save would keep it
-/// there.
+/// more or fewer would move every later value to another round, table or player, and the next save would
+/// keep it there.
 template<typename Read>
 auto lineOfRounds(RecordReader &reader, RoundFileShape shape, Read read)
     -> std::optional<std::vector<typename std::invoke_result_t<Read>::value_type>>
@@ -80,15 +80,15 @@ bool onlyZerosAreLeft(RecordReader &reader, RoundFileShape shape)
     return true;
 }
 
-/// Nothing if a value is not one that the file can hold.
-std::optional<std::vector<int>> matchProgramValues(RecordReader &reader)
+/// Nothing if a value is not one that the file can hold, or a line does not hold one for each round.
+std::optional<std::vector<int>> matchProgramValues(RecordReader &reader, RoundFileShape shape)
 {
     std::vector<int> values;
     while (!reader.atEnd()) {
-        const std::optional<int> value = reader.integer(0, capacity);
-        if (!value)
+        const auto line = lineOfRounds(reader, shape, [&reader] { return reader.integer(0, capacity); });
+        if (!line)
             return std::nullopt;
-        values.push_back(*value);
+        values.insert(values.end(), line->begin(), line->end());
     }
     return values;
 }
@@ -111,7 +111,7 @@ bool readTable(std::span<const int> values, int table, std::vector<Round> &round
 
 std::optional<std::vector<Round>> parseMatchProgram(RecordReader &reader, RoundFileShape shape)
 {
-    const std::optional<std::vector<int>> values = matchProgramValues(reader);
+    const std::optional<std::vector<int>> values = matchProgramValues(reader, shape);
     if (!values)
         return std::nullopt;
     const auto isZero = [](int value) { return value == 0; };

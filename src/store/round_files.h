@@ -7,7 +7,8 @@
 
 namespace tornivo {
 
-/// The two round files say nothing of their own dimensions.
+/// The two round files say nothing of their own dimensions. Each of their lines holds a value for each round,
+/// and a file with a line that holds more or fewer is malformed.
 struct RoundFileShape {
     int playerCount = 0;
     int maxRounds = 0;
@@ -25,8 +26,7 @@ QByteArray scheduleBytes(const std::vector<Round> &rounds, RoundFileShape shape)
 FileResult<std::vector<Round>> loadMatchProgram(const TournamentStore &store, RoundFileShape shape,
                                                 FileKind kind = FileKind::MatchProgram);
 
-/// `rounds` with their schedules filled in. The file is malformed if a line of a player holds other than a
-/// value for each round.
+/// `rounds` with their schedules filled in.
 FileResult<std::vector<Round>> loadSchedule(const TournamentStore &store, RoundFileShape shape,
                                             std::vector<Round> rounds);
 
