@@ -1,10 +1,10 @@
 #include "app/main_window.h"
+#include "store/running_copy_lock.h"
 #include "ui/kit/desktop_dialogs.h"
 #include "ui/tournament/selection_window.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -25,11 +25,10 @@ QString homeDirectory()
     return QDir(home).absolutePath();
 }
 
-/// Takes the lock that tells later copies of the program of this one. False if this one is to give way.
-bool mayRun(QLockFile &lock, Desk &desk)
+/// False if this copy of the program is to give way to one that runs already.
+bool mayRun(const RunningCopyLock &lock, Desk &desk)
 {
-    lock.setStaleLockTime(0);
-    if (lock.tryLock() || lock.error() != QLockFile::LockFailedError)
+    if (!lock.anotherCopyRuns())
         return true;
     desk.dialogs().beep();
     return desk.dialogs().show(
@@ -51,7 +50,7 @@ int main(int argc, char *argv[])
     MainWindow window({.home = home, .driveA = qEnvironmentVariable("TORNIVO_DRIVE_A")}, dialogs);
     dialogs.setParent(&window);
 
-    QLockFile lock(QDir(home).filePath(".tornivo.lock"));
+    const RunningCopyLock lock(QDir(home).filePath(".tornivo.lock"));
     if (!mayRun(lock, window.desk()))
         return 0;
 

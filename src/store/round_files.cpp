@@ -52,25 +52,43 @@ bool isSound(const Round &round, int playerCount)
     return true;
 }
 
-/// Anything else after the last value means that the players file has lost some of its players.
-bool onlyZerosAreLeft(RecordReader &reader)
+/// The values of the next line, each taken by `read`; nothing unless the line holds one for each round. One
+/// more or fewer would move every later value to another round, table or player, and the next save would
+/// keep it there.
+template<typename Read>
+auto lineOfRounds(RecordReader &reader, RoundFileShape shape, Read read)
+    -> std::optional<std::vector<typename std::invoke_result_t<Read>::value_type>>
+{
+    std::vector<typename std::invoke_result_t<Read>::value_type> values;
+    do {
+        const auto value = read();
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    } while (!reader.atLineEnd());
+    return std::ssize(values) == shape.maxRounds ? std::optional(std::move(values)) : std::nullopt;
+}
+
+/// Anything else after the last player's lines means that the players file has lost some of its players.
+bool onlyZerosAreLeft(RecordReader &reader, RoundFileShape shape)
 {
     while (!reader.atEnd()) {
-        if (reader.number() != 0.0)
+        const auto line = lineOfRounds(reader, shape, [&reader] { return reader.number(); });
+        if (!line || std::ranges::any_of(*line, [](double value) { return value != 0; }))
             return false;
     }
     return true;
 }
 
-/// Nothing if a value is not one that the file can hold.
-std::optional<std::vector<int>> matchProgramValues(RecordReader &reader)
+/// Nothing if a value is not one that the file can hold, or a line does not hold one for each round.
+std::optional<std::vector<int>> matchProgramValues(RecordReader &reader, RoundFileShape shape)
 {
     std::vector<int> values;
     while (!reader.atEnd()) {
-        const std::optional<int> value = reader.integer(0, capacity);
-        if (!value)
+        const auto line = lineOfRounds(reader, shape, [&reader] { return reader.integer(0, capacity); });
+        if (!line)
             return std::nullopt;
-        values.push_back(*value);
+        values.insert(values.end(), line->begin(), line->end());
     }
     return values;
 }
@@ -93,7 +111,7 @@ bool readTable(std::span<const int> values, int table, std::vector<Round> &round
 
 std::optional<std::vector<Round>> parseMatchProgram(RecordReader &reader, RoundFileShape shape)
 {
-    const std::optional<std::vector<int>> values = matchProgramValues(reader);
+    const std::optional<std::vector<int>> values = matchProgramValues(reader, shape);
     if (!values)
         return std::nullopt;
     const auto isZero = [](int value) { return value == 0; };
@@ -132,17 +150,18 @@ std::optional<std::vector<Round>> parseMatchProgram(RecordReader &reader, RoundF
 
 bool readPlayerSchedule(RecordReader &reader, int player, RoundFileShape shape, std::vector<Round> &rounds)
 {
-    std::vector<ScheduleEntry> entries(shape.maxRounds);
-    for (ScheduleEntry &entry : entries) {
-        entry.opponent = reader.integer().value_or(-1);
+    const auto opponents = lineOfRounds(reader, shape, [&reader] { return reader.integer(); });
+    const auto points = lineOfRounds(reader, shape, [&reader] { return reader.number(); });
+    if (!opponents || !points)
+        return false;
+    std::vector<ScheduleEntry> entries;
+    for (size_t i = 0; i < opponents->size(); ++i) {
+        const ScheduleEntry entry{(*opponents)[i], (*points)[i]};
         if (entry.opponent < 0 || entry.opponent == player
-            || (entry.opponent > shape.playerCount && !entry.isBye()))
+            || (entry.opponent > shape.playerCount && !entry.isBye()) || entry.roundPoints < 0
+            || entry.roundPoints > mostRoundPoints)
             return false;
-    }
-    for (ScheduleEntry &entry : entries) {
-        entry.roundPoints = reader.number().value_or(-1);
-        if (entry.roundPoints < 0 || entry.roundPoints > mostRoundPoints)
-            return false;
+        entries.push_back(entry);
     }
     for (size_t i = 0; i < std::min(rounds.size(), entries.size()); ++i)
         rounds[i].setSchedule(player, entries[i]);
@@ -202,7 +221,7 @@ FileResult<std::vector<Round>> loadSchedule(const TournamentStore &store, RoundF
             if (!readPlayerSchedule(reader, player, shape, rounds))
                 return std::nullopt;
         }
-        return onlyZerosAreLeft(reader) ? std::optional(std::move(rounds)) : std::nullopt;
+        return onlyZerosAreLeft(reader, shape) ? std::optional(std::move(rounds)) : std::nullopt;
     });
 }
 

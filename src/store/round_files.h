@@ -7,7 +7,8 @@
 
 namespace tornivo {
 
-/// The two round files say nothing of their own dimensions.
+/// The two round files say nothing of their own dimensions. Each of their lines holds a value for each round,
+/// and a file with a line that holds more or fewer is malformed.
 struct RoundFileShape {
     int playerCount = 0;
     int maxRounds = 0;

@@ -210,6 +210,7 @@ TEST_P(DamagedFiles, OpenKeepingAllThatTheyHoldOrRefuseWithoutAWrite)
 const char *const settings = "K417fast.dat";
 const char *const roundState = "K417rund.dat";
 const char *const matchProgram = "K417kamp.dat";
+const char *const schedule = "K417skem.dat";
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFiles,
@@ -239,6 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
                    t.settings.tbMatchDrawPoints = startUp.tbMatchDrawPoints;
                }},
         Damage{"WordForTheCutRound", 9, {{roundState, 7, "none"}}, Msg::UnknownTournamentCode},
+        Damage{"TwoValuesOnTheLineOfThePartnerCode",
+               9,
+               {{roundState, 4, "\"K417\",0"}},
+               Msg::UnknownTournamentCode},
         Damage{"TwoValuesOnTheLineOfTheRole", 9, {{roundState, 5, "0,1"}}, Msg::UnknownTournamentCode},
         Damage{"TwoValuesOnTheLineOfResultsRound", 9, {{roundState, 6, "2,0"}}, Msg::UnknownTournamentCode},
         Damage{"TwoValuesOnTheLastRoundStateLine", 9, {{roundState, 9, "0,1"}}, Msg::UnknownTournamentCode},
@@ -250,6 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"PlayedMatchAtTable0", 9, {{matchProgram, 19, "0,4,0,0,0,0,0,0"}}, Msg::MatchFileUnreadable},
         Damage{"PlayerInUndrawnRound", 9, {{matchProgram, 20, "4,7,5,0,0,0,0,0"}}, Msg::MatchFileUnreadable},
         Damage{"ResultInUndrawnRound", 9, {{matchProgram, 22, "1,0,0,0,0,0,0,2"}}, Msg::MatchFileUnreadable},
+        Damage{"NineValuesOnALineOfTheMatchProgram",
+               9,
+               {{matchProgram, 23, "1,0,0,0,0,0,0,0,0"}},
+               Msg::MatchFileUnreadable},
+        Damage{"NineValuesOnTheFirstLineOfTheSchedule",
+               9,
+               {{schedule, 1, "8,0,0,0,0,0,0,0,0"}},
+               Msg::ScheduleFileUnreadable},
+        Damage{"NineValuesOnTheLastLineOfTheSchedule",
+               9,
+               {{schedule, 18, "3,3,0,0,0,0,0,0,0"}},
+               Msg::ScheduleFileUnreadable},
         Damage{"ExactlyTheCapacityOfPlayers", 998, {}},
         Damage{"OnePlayerMoreThanTheCapacity",
                998,

@@ -81,6 +81,11 @@ TEST_F(Certificate, CoversBothHalvesOfADoubleAsTheyNowStand)
                 AllOf(HasText("double tournament of 2 rounds with 4 enrolled"),
                       HasText("total ranking: Number 1 with 10 points"),
                       HasText(" 6-3  against Player 2\n                   4-6  against Player 2\n")));
+
+    // With one more value on its first line, tournament 1's schedule is left out rather than read askew.
+    QByteArray schedule = directory.read("J100skem.dat");
+    directory.write("J100skem.dat", schedule.insert(schedule.indexOf('\r'), ",0"));
+    EXPECT_THAT(print("1"), HasText(":\n\n                   4-6  against Player 2\n"));
 }
 
 } // namespace
