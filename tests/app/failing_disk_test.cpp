@@ -381,9 +381,6 @@ protected:
         throw std::runtime_error("Every remix makes a rematch");
     }
 
-    std::optional<std::map<QString, QByteArray>>
-        m_prepared; ///< The files as the first preparation left them.
-
     /// The tournament in memory, as the windows show it. A draw is random, so only its round counts.
     std::optional<Tournament> shown()
     {
@@ -406,7 +403,7 @@ protected:
         if (found.tournament && is({Task::Draw, Task::NewDraw}))
             found.tournament->drawnRounds.back() = {};
         // Opening has finished what a save cut short left, so these are as they will stay.
-        for (const QString &name :
+        for (const char *name :
              {"K417kold.dat", "K417bold.dat", "K417elim.dat", "kvrsepo.dat", "K417dtot.dat"}) {
             if (copy.exists(name))
                 found.files[name] = copy.read(name);
@@ -426,6 +423,9 @@ protected:
         return backUp && std::ssize(*backUp) >= inForce.currentRound()
                && backUp->at(inForce.currentRound() - 1).matches != inForce.latestRound().matches;
     }
+
+    /// The files as the first preparation left them.
+    std::optional<std::map<QString, QByteArray>> m_prepared;
 };
 
 TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
