@@ -104,8 +104,13 @@ protected:
     {
         using enum Task;
         const auto sanctioned = [](Tournament &t) { t.settings.sanctioned = true; };
-        if (is({PreRegistration, Import, Ratings}))
+        if (is({PreRegistration, Import}))
             return TournamentBuilder(15).with(sanctioned);
+        // A rating for a pre-registration too, so that the update writes two files.
+        if (is({Ratings}))
+            return TournamentBuilder(15).with(sanctioned).with([](Tournament &t) {
+                t.preRegistrations.push_back({.name = "Early Bird", .memberNumber = "33333"});
+            });
         if (is({Enrolment, LateRedraw, LateTable, LateBye, SetupToggle, CompleteEntry}))
             return TournamentBuilder(15);
         if (is({Staff}))
@@ -191,7 +196,7 @@ protected:
         if (is({Import}))
             directory.write("in.csv", "Zoe,55555\r\nAl,123\r\n");
         if (is({Ratings}))
-            directory.write("in.csv", "10002,1900\r\n");
+            directory.write("in.csv", "10002,1900\r\n33333,1700\r\n");
     }
 
     /// What the organiser is told when the command is made; nothing if it tells nothing of its own.
@@ -218,6 +223,7 @@ protected:
         case TableSwap: return texts()[Msg::TablesSwapped];
         case Remix: return texts()[Msg::PairingSaved];
         case Exit: return texts()[Msg::OpenAnotherTournament];
+        case PlayoffPairing: return QString(); // The pairing in its window.
         case Enrolment:
         case Edit:
         case DropOut:
@@ -225,7 +231,6 @@ protected:
         case Staff:
         case Tiebreakers:
         case Result:
-        case PlayoffPairing:
         case PlayoffResult:
         case DoubleTotals: break;
         }
@@ -240,6 +245,8 @@ protected:
             return control<QPlainTextEdit>("notes")->toPlainText().contains(*success);
         if (GetParam() == Task::Exit)
             return !said.contains(texts()[Msg::ConfirmExit]);
+        if (GetParam() == Task::PlayoffPairing)
+            return control<LineList>("pairing")->count() > 0;
         return success->isEmpty()
                    ? said.contains(*success)
                    : std::ranges::any_of(said, [&](const QString &text) { return text.contains(*success); });
@@ -453,11 +460,14 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
         const Outcome found = afterAKill();
         ASSERT_TRUE(found.tournament);
         EXPECT_TRUE(isSound(*found.tournament));
-        // A back-up is made when its copy is: the save before it may fail alone.
-        const bool made = is({Task::BackUp}) ? tellsMade(said) : found == once;
-        if (is({Task::BackUp}) && made) {
-            EXPECT_EQ(found, once);
-            EXPECT_EQ(driveA.reopen(), before);
+        bool made = found == once;
+        // A back-up is made when its copy holds the change, which its save may fail to write first.
+        if (is({Task::BackUp})) {
+            const bool copied = !said.contains(texts()[Msg::DriveANotReady]);
+            if (copied) {
+                EXPECT_EQ(driveA.reopen(), found.tournament);
+            }
+            made = copied && found.tournament == before;
         }
         // Nothing is left half made. The ratings update keeps its first step, which is a change of its own.
         if (!is({Task::Ratings, Task::BackUp})) {
