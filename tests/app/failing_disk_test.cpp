@@ -487,6 +487,15 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
             EXPECT_TRUE(made);
             return;
         }
+        // A restore's back-up is the pairing that it replaced, read as the unfinished save will leave it.
+        if (is({Task::Restore}) && made) {
+            directory.disk.stepsLeft.reset();
+            perform();
+            EXPECT_THAT(dialogs.takeTexts(),
+                        testing::ElementsAre(HasText("restore"), texts()[Msg::RestoreDone]));
+            EXPECT_EQ(shown(), before);
+            continue;
+        }
 
         // The organiser makes the command again with the disk sound, and it is made once.
         directory.disk.stepsLeft.reset();
