@@ -110,7 +110,8 @@ FileResult<QString> TournamentStore::committedPath(const QString &name) const
 bool TournamentStore::arePending(const FileChanges &changes) const
 {
     return std::ranges::all_of(changes, [this](const FileChange &change) {
-        return committedContents(change.name).ifRead() == change.contents;
+        const FileResult<std::optional<QByteArray>> committed = committedContents(change.name);
+        return committed && *committed == change.contents;
     });
 }
 

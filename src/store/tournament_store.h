@@ -82,7 +82,8 @@ public:
 
     /// Makes all the changes or none, even if the program is killed meanwhile. A file that already has its
     /// new contents is left untouched. A failure after the point of no return stands: the next commit, or
-    /// opening the tournament, finishes it.
+    /// opening the tournament, finishes it. If a commit cut short before cannot be finished, nothing is
+    /// written, and the failure stands when every change is one that finishing that commit will make.
     WriteResult commit(const FileChanges &changes) const;
 
     /// Finishes a commit that was cut short after its point of no return. Call it before reading.

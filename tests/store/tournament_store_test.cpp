@@ -49,6 +49,38 @@ TEST(Commit, StoppedAtAnyStepGivesAllTheChangesOrNone)
     EXPECT_EQ(outcomes, (std::set{before, after}));
 }
 
+const QString journal = ".K417.journal";
+
+/// Leaves the changes committed up to their journal, as a program killed there leaves them.
+void cutShortAfterJournal(TestDirectory &directory, const FileChanges &changes)
+{
+    // Each new file is staged in a step, and the journal is written in one more.
+    const auto staged =
+        std::ranges::count_if(changes, [](const FileChange &c) { return c.contents.has_value(); });
+    directory.disk.stepsLeft = static_cast<int>(staged) + 1;
+    EXPECT_TRUE(directory.store().commit(changes).stands());
+    directory.disk.stepsLeft.reset();
+    ASSERT_TRUE(directory.exists(journal));
+}
+
+TEST(Commit, StandsWhenTheJournalBeforeItCannotBeFinishedAndWillMakeItsChanges)
+{
+    const FileChange otherProgram{"K417kamp.dat", "other program"};
+    const FileChange playersRemoved{"K417delt.dat", std::nullopt};
+    for (const auto &[committed, stands] : {std::pair{changes, true},
+                                            {{changes.back()}, true},
+                                            {{otherProgram}, false},
+                                            {{playersRemoved}, false}}) {
+        TestDirectory directory;
+        put(directory, before);
+        cutShortAfterJournal(directory, changes);
+        directory.disk.stepsLeft = 0;
+        const WriteResult result = directory.store().commit(committed);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.stands(), stands) << committed.front().name;
+    }
+}
+
 TEST(Commit, ALockedFileStopsItAll)
 {
     TestDirectory directory;
