@@ -81,6 +81,21 @@ TEST(Commit, StandsWhenTheJournalBeforeItCannotBeFinishedAndWillMakeItsChanges)
     }
 }
 
+TEST(Journal, FilesAreReadAsItWillLeaveThem)
+{
+    TestDirectory directory;
+    put(directory, before);
+    cutShortAfterJournal(directory, changes);
+    const TournamentStore store = directory.store();
+    for (const FileKind kind :
+         {FileKind::Players, FileKind::MatchProgram, FileKind::Schedule, FileKind::PreviousMatchProgram}) {
+        const QString name = store.fileName(kind);
+        const bool remains = after.contains(name);
+        EXPECT_EQ(store.exists(kind), remains) << name;
+        EXPECT_EQ(store.read(kind).ifRead(), remains ? std::optional(after.at(name)) : std::nullopt) << name;
+    }
+}
+
 TEST(Commit, ALockedFileStopsItAll)
 {
     TestDirectory directory;
