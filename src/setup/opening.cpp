@@ -5,6 +5,8 @@
 #include "store/round_files.h"
 #include "store/settings_file.h"
 
+#include <QDir>
+
 namespace tornivo {
 
 namespace {
@@ -197,12 +199,19 @@ private:
     Tournament m_tournament;
 };
 
-bool recoverOrReport(const TournamentStore &store, Prompter &prompter)
+bool recoverOrReport(const TournamentStore &store, const Texts &texts, Prompter &prompter)
 {
     const WriteResult recovered = store.recover();
-    if (!recovered)
+    if (recovered)
+        return true;
+    if (const std::optional<TournamentStore::DamagedJournal> journal = store.damagedJournal()) {
+        prompter.warn(texts[Msg::LastSaveUnfinished].arg(journal->files.join(", "),
+                                                         QDir::toNativeSeparators(journal->path)),
+                      texts[Msg::CannotOpenTitle], Icon::Critical);
+    } else {
         prompter.warn(recovered.error().description);
-    return static_cast<bool>(recovered);
+    }
+    return false;
 }
 
 } // namespace
@@ -210,7 +219,7 @@ bool recoverOrReport(const TournamentStore &store, Prompter &prompter)
 std::optional<RoundState> recogniseTournament(const TournamentStore &store, const Texts &texts,
                                               Prompter &prompter)
 {
-    if (!recoverOrReport(store, prompter))
+    if (!recoverOrReport(store, texts, prompter))
         return std::nullopt;
     const FileResult<RoundState> state = loadRoundState(store);
     if (!state) {
@@ -219,7 +228,7 @@ std::optional<RoundState> recogniseTournament(const TournamentStore &store, cons
     }
     // The halves of a double tournament read and write each other's files.
     if (state->toTournament(store.code()).isDouble()
-        && !recoverOrReport(store.sibling(state->partnerCode), prompter))
+        && !recoverOrReport(store.sibling(state->partnerCode), texts, prompter))
         return std::nullopt;
     return *state;
 }

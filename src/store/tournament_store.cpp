@@ -2,17 +2,58 @@
 
 #include "store/record_writer.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 // A commit first writes each new file under a hidden name. Then it writes a journal that names them: that
 // is the point of no return. Then it renames them into place and removes the journal. Whoever finds a
 // journal does the renamings that are left; staged files without a journal mean nothing.
+//
+// A journal is finished only if it is exactly as a commit writes it. Finishing one that the disk has
+// damaged could remove a file whose new contents are staged, and so lose them both.
 
 namespace tornivo {
+
+namespace {
+
+/// For telling a file by its name.
+constexpr std::array everyKind{FileKind::RoundState,
+                               FileKind::Settings,
+                               FileKind::Players,
+                               FileKind::PreRegistrations,
+                               FileKind::MatchProgram,
+                               FileKind::Schedule,
+                               FileKind::PreviousMatchProgram,
+                               FileKind::PreviousByes,
+                               FileKind::CutLog,
+                               FileKind::Playoff,
+                               FileKind::Snapshot,
+                               FileKind::DoubleTotals,
+                               FileKind::Ranking,
+                               FileKind::PlayoffSeeding,
+                               FileKind::RestoreWork};
+
+/// A commit never removes the files without which there is no tournament, nor the seeding, which it only
+/// ever replaces.
+bool isRemovable(FileKind kind)
+{
+    return kind != FileKind::RoundState && kind != FileKind::Settings && kind != FileKind::PlayoffSeeding;
+}
+
+const QString stagedSuffix = QStringLiteral(".new");
+
+/// The last line of a journal: a checksum of the entries above it. A journal of an earlier version has none.
+QByteArray checkLine(const QByteArray &entryLines)
+{
+    return QCryptographicHash::hash(entryLines, QCryptographicHash::Sha256).toHex() + "\r\n";
+}
+
+} // namespace
 
 bool isWellFormedCode(const QString &code)
 {
@@ -110,7 +151,8 @@ FileResult<QString> TournamentStore::committedPath(const QString &name) const
 bool TournamentStore::arePending(const FileChanges &changes) const
 {
     return std::ranges::all_of(changes, [this](const FileChange &change) {
-        return committedContents(change.name).ifRead() == change.contents;
+        const FileResult<std::optional<QByteArray>> committed = committedContents(change.name);
+        return committed && *committed == change.contents;
     });
 }
 
@@ -129,9 +171,14 @@ QString TournamentStore::pathOf(const QString &name) const
     return QDir(m_directory).filePath(name);
 }
 
+QString TournamentStore::stagedPrefix() const
+{
+    return '.' + m_code + '-';
+}
+
 QString TournamentStore::stagedPath(const QString &name) const
 {
-    return pathOf('.' + m_code + '-' + name + ".new");
+    return pathOf(stagedPrefix() + name + stagedSuffix);
 }
 
 QString TournamentStore::journalPath() const
@@ -161,8 +208,14 @@ WriteResult TournamentStore::stage(const FileChanges &changes) const
     for (const FileChange &change : changes) {
         if (WriteResult replaceable = checkReplaceable(pathOf(change.name)); !replaceable)
             return replaceable;
-        if (!change.contents)
+        if (!change.contents) {
+            // Left by a commit that failed, it would make the journal's removal look like a damaged entry.
+            if (QFileInfo::exists(stagedPath(change.name))) {
+                if (WriteResult removed = m_disk->remove(stagedPath(change.name)); !removed)
+                    return removed;
+            }
             continue;
+        }
         if (const WriteResult written = m_disk->replace(stagedPath(change.name), *change.contents);
             !written) {
             FileError error = written.error();
@@ -173,12 +226,21 @@ WriteResult TournamentStore::stage(const FileChanges &changes) const
     return {};
 }
 
+QByteArray TournamentStore::entryLines(const std::vector<JournalEntry> &entries)
+{
+    RecordWriter lines;
+    for (const JournalEntry &entry : entries)
+        lines.record(entry.name, entry.replace ? 1 : 0);
+    return lines.bytes();
+}
+
 WriteResult TournamentStore::writeJournal(const FileChanges &changes) const
 {
-    RecordWriter journal;
+    std::vector<JournalEntry> entries;
     for (const FileChange &change : changes)
-        journal.record(change.name, change.contents.has_value());
-    WriteResult written = m_disk->replace(journalPath(), journal.bytes());
+        entries.push_back({change.name, change.contents.has_value()});
+    const QByteArray lines = entryLines(entries);
+    WriteResult written = m_disk->replace(journalPath(), lines + checkLine(lines));
     m_disk->syncDirectory(m_directory);
     return written;
 }
@@ -229,15 +291,94 @@ FileResult<std::vector<TournamentStore::JournalEntry>> TournamentStore::readJour
     if (!journal)
         return journal.error();
 
+    std::optional<std::vector<JournalEntry>> entries = journalEntries(*journal);
+    if (!entries)
+        return FileError::malformed(journalPath());
+    return std::move(*entries);
+}
+
+std::optional<std::vector<TournamentStore::JournalEntry>>
+TournamentStore::journalEntries(const QByteArray &journal) const
+{
+    if (journal.isEmpty())
+        return std::nullopt;
+    // The last line is the check, unless it is an entry: every line of entries begins with a quote.
+    const qsizetype lastLine = journal.first(journal.size() - 1).lastIndexOf('\n') + 1;
+    const bool isChecked = !journal.sliced(lastLine).startsWith('"');
+    const QByteArray lines = isChecked ? journal.first(lastLine) : journal;
+    if (isChecked && journal.sliced(lastLine) != checkLine(lines))
+        return std::nullopt;
+
     std::vector<JournalEntry> entries;
-    for (RecordReader reader(*journal); !reader.atEnd();) {
+    for (RecordReader reader(lines); !reader.atEnd();) {
         const std::optional<QString> name = reader.text();
         const std::optional<int> replace = reader.integer(0, 1);
-        if (!name || !replace || name->contains('/'))
-            return FileError::malformed(journalPath());
+        if (!name || !replace)
+            return std::nullopt;
         entries.push_back({*name, *replace == 1});
     }
+    // Written again, the entries must give the very same bytes, or a flag such as -0, or a name in another
+    // encoding, would be read as if a commit had written it.
+    if (entryLines(entries) != lines || !arePlausible(entries))
+        return std::nullopt;
     return entries;
+}
+
+bool TournamentStore::arePlausible(const std::vector<JournalEntry> &entries) const
+{
+    QStringList replaced;
+    for (const JournalEntry &entry : entries) {
+        if (entry.replace) {
+            if (!isNameOfAFile(entry.name, Qt::CaseSensitive))
+                return false;
+            replaced << entry.name;
+            continue;
+        }
+        // A file whose new contents are staged is replaced. One in another case gives way to the proper
+        // spelling, which is replaced before.
+        if (QFileInfo::exists(stagedPath(entry.name)) || replaced.contains(entry.name))
+            return false;
+        const bool givesWay = replaced.contains(entry.name, Qt::CaseInsensitive);
+        const bool isRemovableFile = std::ranges::any_of(everyKind, [&](FileKind kind) {
+            return isRemovable(kind) && isNameOf(entry.name, kind, Qt::CaseInsensitive);
+        });
+        if (!givesWay && !isRemovableFile)
+            return false;
+    }
+    return true;
+}
+
+bool TournamentStore::isNameOf(const QString &name, FileKind kind, Qt::CaseSensitivity sensitivity) const
+{
+    // A code begins a tournament's file name, or follows the letters that begin a ranking file's. The names
+    // of the files that the directory has one of go with any code.
+    return std::ranges::any_of(QStringList{m_code, name.left(4), name.mid(4, 4)}, [&](const QString &code) {
+        return isWellFormedCode(code) && sibling(code).fileName(kind).compare(name, sensitivity) == 0;
+    });
+}
+
+bool TournamentStore::isNameOfAFile(const QString &name, Qt::CaseSensitivity sensitivity) const
+{
+    return std::ranges::any_of(everyKind, [&](FileKind kind) { return isNameOf(name, kind, sensitivity); });
+}
+
+std::optional<TournamentStore::DamagedJournal> TournamentStore::damagedJournal() const
+{
+    const FileResult<QByteArray> journal = readFile(journalPath());
+    if (!journal || journalEntries(*journal))
+        return std::nullopt;
+
+    QStringList files;
+    for (const FieldLine &line : readFieldLines(*journal, ControlCharacters::Refused)) {
+        if (line.front() && isNameOfAFile(*line.front(), Qt::CaseInsensitive))
+            files << *line.front();
+    }
+    for (const QString &staged :
+         QDir(m_directory).entryList({stagedPrefix() + '*' + stagedSuffix}, QDir::Files | QDir::Hidden))
+        files << staged.sliced(stagedPrefix().size()).chopped(stagedSuffix.size());
+    files.sort();
+    files.removeDuplicates();
+    return DamagedJournal{journalPath(), files};
 }
 
 WriteResult TournamentStore::recover() const

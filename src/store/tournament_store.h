@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <type_traits>
@@ -82,11 +83,23 @@ public:
 
     /// Makes all the changes or none, even if the program is killed meanwhile. A file that already has its
     /// new contents is left untouched. A failure after the point of no return stands: the next commit, or
-    /// opening the tournament, finishes it.
+    /// opening the tournament, finishes it. If a commit cut short before cannot be finished, nothing is
+    /// written, and the failure stands when every change is one that finishing that commit will make.
     WriteResult commit(const FileChanges &changes) const;
 
-    /// Finishes a commit that was cut short after its point of no return. Call it before reading.
+    /// Finishes a commit that was cut short after its point of no return. Call it before reading. A journal
+    /// that is not exactly as a commit writes it is a malformed file: it is not finished, nor is any file
+    /// read through it.
     WriteResult recover() const;
+
+    /// A journal that recover() does not finish because it is not as a commit writes it.
+    struct DamagedJournal {
+        QString path;
+        /// The files that its commit concerns, as far as they can be told: those of its entries that are
+        /// legible, and those staged for it.
+        QStringList files;
+    };
+    std::optional<DamagedJournal> damagedJournal() const;
 
 private:
     struct JournalEntry {
@@ -95,6 +108,16 @@ private:
     };
 
     FileResult<std::vector<JournalEntry>> readJournal() const;
+    /// Nothing unless the journal is exactly as writeJournal() writes it, or as an earlier version did
+    /// without its check, and finishing it changes only what a commit may change.
+    std::optional<std::vector<JournalEntry>> journalEntries(const QByteArray &journal) const;
+    /// Whether finishing the entries changes only what a commit may change.
+    bool arePlausible(const std::vector<JournalEntry> &entries) const;
+    /// Whether `name` is that of a file of this kind for some tournament: spelt as a commit spells it, or in
+    /// any case.
+    bool isNameOf(const QString &name, FileKind kind, Qt::CaseSensitivity sensitivity) const;
+    bool isNameOfAFile(const QString &name, Qt::CaseSensitivity sensitivity) const;
+    static QByteArray entryLines(const std::vector<JournalEntry> &entries);
     /// The file that holds what `name` will hold; empty if it will not be there.
     FileResult<QString> committedPath(const QString &name) const;
     FileResult<std::optional<QByteArray>> committedContents(const QString &name) const;
@@ -106,6 +129,8 @@ private:
     WriteResult apply(const QString &name, bool replace) const;
     void discardStaged(const FileChanges &changes) const;
     QString pathOf(const QString &name) const;
+    /// Begins the name of every file staged in the directory by a commit of this store.
+    QString stagedPrefix() const;
     QString stagedPath(const QString &name) const;
     QString journalPath() const;
 

@@ -796,6 +796,7 @@ enum class Msg {
     // Texts that the program adds to the numbered ones, after the last number
     EveryCodeInUse = 751,
     LatestChangeNotBackedUp = 752,
+    LastSaveUnfinished = 753,
 };
 Q_ENUM_NS(Msg)
 

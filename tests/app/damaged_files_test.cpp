@@ -152,6 +152,21 @@ struct Damage {
     std::optional<Msg> notice;  ///< Said by an open that goes on.
     /// Makes the stored tournament what the damaged files hold; none if they hold all of it.
     std::function<void(Tournament &)> asTheFilesHoldIt = nullptr;
+    /// With a value, the save of round 2's draw was cut short after its journal, and the refusal names these
+    /// files.
+    const char *pendingJournalFiles = nullptr;
+};
+
+const char *const journal = ".K417.journal";
+
+/// A disk on which every save is cut short after its journal, as a program killed there leaves it.
+class DiskThatCannotRename : public Disk {
+public:
+    WriteResult rename(const QString & /*from*/, const QString &to) override
+    {
+        return FileError::fromErrno(to, EIO);
+    }
+    void syncDirectory(const QString & /*path*/) override {}
 };
 
 void PrintTo(const Damage &damage, std::ostream *out)
@@ -180,16 +195,27 @@ TEST_P(DamagedFiles, OpenKeepingAllThatTheyHoldOrRefuseWithoutAWrite)
     Tournament stored = TournamentBuilder(damage.players).rounds(3);
     if (damage.players == 9)
         stored = TournamentBuilder(9).rounds(3).play(1).round({{1, 2}, {3, 4}, {5, 6}, {7, 8}}, {9});
-    directory.put(stored);
+    if (damage.pendingJournalFiles) {
+        directory.put(TournamentBuilder(9).rounds(3).play(1));
+        DiskThatCannotRename disk;
+        ScriptedPrompter prompter;
+        EXPECT_TRUE(
+            Session(stored, {directory.path(), "K417", disk}, texts(), prompter, testTime).save().stands());
+    } else {
+        directory.put(stored);
+    }
     for (const LineChange &change : damage.changes)
         directory.write(change.file, withLineChanged(directory.read(change.file), change));
-    const auto before = directory.files();
+    const auto before = directory.everyFile();
 
     openTournament(desk(), "K417");
     if (damage.refusal) {
         EXPECT_EQ(desk().session(), nullptr);
-        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[*damage.refusal]));
-        auto after = directory.files();
+        QString refusal = texts()[*damage.refusal];
+        if (damage.pendingJournalFiles)
+            refusal = refusal.arg(damage.pendingJournalFiles, directory.path(journal));
+        EXPECT_THAT(dialogs.takeTexts(), ElementsAre(refusal));
+        auto after = directory.everyFile();
         after.erase("kvrdir"); // It remembers the data directory, and is no file of the tournament.
         EXPECT_EQ(after, before);
         return;
@@ -272,7 +298,17 @@ INSTANTIATE_TEST_SUITE_P(
                998,
                {{"K417delt.dat", 999, R"(999,"Player 999",1600,0,0,"10999",0)"}},
                std::nullopt,
-               Msg::MaxPlayersReached}),
+               Msg::MaxPlayersReached},
+        Damage{.name = "PendingJournalWithTheFlagOfAStagedFileFlipped",
+               .players = 9,
+               .changes = {{journal, 2, R"("K417kamp.dat",0)"}},
+               .refusal = Msg::LastSaveUnfinished,
+               .pendingJournalFiles = "K417kamp.dat, K417rund.dat, K417skem.dat"},
+        Damage{.name = "PendingJournalWithARemovalAdded",
+               .players = 9,
+               .changes = {{journal, 5, R"("K417kold.dat",0)"}},
+               .refusal = Msg::LastSaveUnfinished,
+               .pendingJournalFiles = "K417kamp.dat, K417kold.dat, K417rund.dat, K417skem.dat"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -35,6 +35,8 @@ TEST(Commit, StoppedAtAnyStepGivesAllTheChangesOrNone)
     for (int steps = 0;; ++steps) {
         TestDirectory directory;
         put(directory, before);
+        // Left by a commit that failed: the journal that removes the file is finished all the same.
+        directory.write(".K417-K417kold.dat.new", "left by a commit that failed");
         directory.disk.stepsLeft = steps;
         if (directory.store().commit(changes))
             break;
@@ -48,6 +50,142 @@ TEST(Commit, StoppedAtAnyStepGivesAllTheChangesOrNone)
     }
     EXPECT_EQ(outcomes, (std::set{before, after}));
 }
+
+const QString journal = ".K417.journal";
+
+/// Leaves the changes committed up to their journal, as a program killed there leaves them.
+void cutShortAfterJournal(TestDirectory &directory, const FileChanges &changes)
+{
+    // Each new file is staged in a step, and the journal is written in one more.
+    const auto staged =
+        std::ranges::count_if(changes, [](const FileChange &c) { return c.contents.has_value(); });
+    directory.disk.stepsLeft = static_cast<int>(staged) + 1;
+    EXPECT_TRUE(directory.store().commit(changes).stands());
+    directory.disk.stepsLeft.reset();
+    ASSERT_TRUE(directory.exists(journal));
+}
+
+TEST(Commit, StandsWhenTheJournalBeforeItCannotBeFinishedAndWillMakeItsChanges)
+{
+    const FileChange otherProgram{"K417kamp.dat", "other program"};
+    const FileChange playersRemoved{"K417delt.dat", std::nullopt};
+    for (const auto &[committed, stands] : {std::pair{changes, true},
+                                            {{changes.back()}, true},
+                                            {{otherProgram}, false},
+                                            {{playersRemoved}, false}}) {
+        TestDirectory directory;
+        put(directory, before);
+        cutShortAfterJournal(directory, changes);
+        directory.disk.stepsLeft = 0;
+        const WriteResult result = directory.store().commit(committed);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.stands(), stands) << committed.front().name;
+    }
+}
+
+TEST(Journal, FilesAreReadAsItWillLeaveThem)
+{
+    TestDirectory directory;
+    put(directory, before);
+    cutShortAfterJournal(directory, changes);
+    const TournamentStore store = directory.store();
+    for (const FileKind kind :
+         {FileKind::Players, FileKind::MatchProgram, FileKind::Schedule, FileKind::PreviousMatchProgram}) {
+        const QString name = store.fileName(kind);
+        const bool remains = after.contains(name);
+        EXPECT_EQ(store.exists(kind), remains) << name;
+        EXPECT_EQ(store.read(kind).ifRead(), remains ? std::optional(after.at(name)) : std::nullopt) << name;
+    }
+}
+
+/// A pending journal changed from what the commit wrote.
+struct JournalDamage {
+    const char *name;
+    QByteArray written;     ///< In the journal that the commit wrote.
+    QByteArray damaged;     ///< In its place.
+    bool keepsCheck = true; ///< Without it, the journal is one of the earlier version, which has none.
+};
+
+void PrintTo(const JournalDamage &damage, std::ostream *out)
+{
+    *out << damage.name;
+}
+
+/// The pending journal as its commit wrote it, or as the earlier version would have, without its check.
+QByteArray writtenJournal(const TestDirectory &directory, bool withCheck)
+{
+    const QByteArray written = directory.read(journal);
+    return withCheck ? written : written.first(written.chopped(2).lastIndexOf('\n') + 1);
+}
+
+TEST(Journal, AsACommitWritesItIsFinished)
+{
+    for (const bool withCheck : {true, false}) {
+        TestDirectory directory;
+        put(directory, before);
+        // The file in another case is removed after its proper spelling is replaced.
+        directory.write("k417RUND.DAT", "old state");
+        FileChanges withRoundState = changes;
+        withRoundState.push_back({"K417rund.dat", "new state"});
+        cutShortAfterJournal(directory, withRoundState);
+        directory.write(journal, writtenJournal(directory, withCheck));
+        EXPECT_FALSE(directory.store().damagedJournal());
+
+        ASSERT_TRUE(directory.store().recover()) << withCheck;
+        Files expected = after;
+        expected["K417rund.dat"] = "new state";
+        EXPECT_EQ(directory.everyFile(), expected);
+    }
+}
+
+class DamagedJournal : public testing::TestWithParam<JournalDamage> {};
+
+TEST_P(DamagedJournal, IsNotFinishedAndChangesNothing)
+{
+    const JournalDamage &damage = GetParam();
+    TestDirectory directory;
+    put(directory, before);
+    cutShortAfterJournal(directory, changes);
+    const QByteArray written = writtenJournal(directory, damage.keepsCheck);
+    ASSERT_TRUE(written.contains(damage.written));
+    directory.write(journal, QByteArray(written).replace(damage.written, damage.damaged));
+    const auto left = directory.everyFile();
+
+    for (int open = 0; open < 2; ++open) {
+        const WriteResult recovered = directory.store().recover();
+        ASSERT_FALSE(recovered);
+        EXPECT_EQ(recovered.error().kind, FileError::Kind::Malformed);
+        EXPECT_EQ(directory.everyFile(), left);
+    }
+    const std::optional<TournamentStore::DamagedJournal> damaged = directory.store().damagedJournal();
+    ASSERT_TRUE(damaged);
+    EXPECT_EQ(damaged->path, directory.path(journal));
+    EXPECT_THAT(damaged->files,
+                testing::IsSupersetOf({"K417delt.dat", "K417kamp.dat", "K417skem.dat", "K417kold.dat"}));
+}
+
+const QByteArray programStaged = R"("K417kamp.dat",1)";
+const QByteArray backUpRemoved = "\"K417kold.dat\",0\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Journal, DamagedJournal,
+    testing::Values(
+        JournalDamage{"FlagOfAStagedFileFlipped", programStaged, R"("K417kamp.dat",0)"},
+        JournalDamage{"FlagOfAStagedFileFlippedWithoutCheck", programStaged, R"("K417kamp.dat",0)", false},
+        JournalDamage{"NameOfAStagedFileInAnotherCase", programStaged, R"("K417kAmp.dat",1)", false},
+        JournalDamage{"FlagOfARemovalFlipped", backUpRemoved, "\"K417kold.dat\",1\r\n"},
+        JournalDamage{"FlagWrittenMinusZero", backUpRemoved, "\"K417kold.dat\",-0\r\n"},
+        JournalDamage{"FlagWrittenMinusZeroWithoutCheck", backUpRemoved, "\"K417kold.dat\",-0\r\n", false},
+        JournalDamage{"FlagWrittenWithBlanks", backUpRemoved, "\"K417kold.dat\", 0 \r\n", false},
+        JournalDamage{"RemovalAdded", backUpRemoved, backUpRemoved + "\"K417elim.dat\",0\r\n"},
+        JournalDamage{"RemovalOfTheRoundStateAdded", backUpRemoved, backUpRemoved + "\"K417rund.dat\",0\r\n",
+                      false},
+        JournalDamage{"RemovalOfTheSettingsInAnotherCaseAdded", backUpRemoved,
+                      backUpRemoved + "\"k417FAST.DAT\",0\r\n", false},
+        JournalDamage{"EntryWithAnEmptyName", backUpRemoved, backUpRemoved + "\"\",0\r\n", false},
+        JournalDamage{"EntryNamedDot", backUpRemoved, backUpRemoved + "\".\",0\r\n", false},
+        JournalDamage{"CheckChanged", backUpRemoved, backUpRemoved + "0"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Commit, ALockedFileStopsItAll)
 {

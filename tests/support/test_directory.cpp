@@ -70,6 +70,14 @@ std::map<QString, QByteArray> TestDirectory::files() const
     return contents;
 }
 
+std::map<QString, QByteArray> TestDirectory::everyFile() const
+{
+    std::map<QString, QByteArray> contents;
+    for (const QString &name : QDir(path()).entryList(QDir::Files | QDir::Hidden))
+        contents[name] = read(name);
+    return contents;
+}
+
 void TestDirectory::put(const Tournament &tournament) const
 {
     TestDisk sound;

@@ -48,6 +48,8 @@ public:
     void write(const QString &name, const QByteArray &contents) const;
     /// The name and contents of every file that is not hidden.
     std::map<QString, QByteArray> files() const;
+    /// Those of the hidden files too, such as what a save cut short leaves.
+    std::map<QString, QByteArray> everyFile() const;
 
     /// Writes all the tournament's files.
     void put(const Tournament &tournament) const;
