@@ -199,8 +199,9 @@ TEST_P(DamagedFiles, OpenKeepingAllThatTheyHoldOrRefuseWithoutAWrite)
         directory.put(TournamentBuilder(9).rounds(3).play(1));
         DiskThatCannotRename disk;
         ScriptedPrompter prompter;
-        EXPECT_TRUE(
-            Session(stored, {directory.path(), "K417", disk}, texts(), prompter, testTime).save().stands());
+        EXPECT_EQ(Session::settle(
+                      Session(stored, {directory.path(), "K417", disk}, texts(), prompter, testTime).save()),
+                  ChangeOutcome::Made);
     } else {
         directory.put(stored);
     }
