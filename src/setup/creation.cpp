@@ -122,10 +122,12 @@ bool Creation::accept(Tournament draft) const
         draft.settings.tiebreakerMethod = askTiebreakerMethod();
     if (!renewTakenCodes(draft))
         return false;
-    if (const WriteResult written = write(draft); !written) {
+    // Cut short past its point of no return, the tournament is made all the same, and is to be told so.
+    const WriteResult written = write(draft);
+    if (!written)
         m_prompter.warn(written.error().description);
+    if (Session::settle(SaveResult(written)) == ChangeOutcome::TakenBack)
         return false;
-    }
     announce(draft);
     return true;
 }

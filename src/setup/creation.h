@@ -44,7 +44,8 @@ public:
     std::optional<Tournament> plan(Tournament draft, const CreationOptions &options) const;
 
     /// Asks the last questions and writes the tournament, or both of a double one, in one step. A code that
-    /// has been taken meanwhile is replaced. False after a failure, which has been reported.
+    /// has been taken meanwhile is replaced. False after a failure, which has been reported; a write cut
+    /// short past its point of no return makes the tournament all the same.
     bool accept(Tournament draft) const;
 
 private:

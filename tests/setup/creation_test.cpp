@@ -3,6 +3,8 @@
 #include "store/data_directory.h"
 #include "support/session_test.h"
 
+#include <QDir>
+
 namespace tornivo {
 
 namespace {
@@ -50,14 +52,34 @@ TEST_F(Creating, AsksAgainUntilEachAnswerCanBeUsed)
     EXPECT_EQ(made.maxPlayers, 64);
 }
 
-TEST_F(Creating, WritesBothHalvesOfADoubleOrNeither)
+TEST_F(Creating, WritesBothHalvesOfADoubleOrNeitherAndSaysWhich)
 {
     const Tournament draft = planned({.isDouble = true, .pointConversion = false}, {"Cup", "8", ""});
-    directory.disk.stepsLeft = 3;
-    EXPECT_FALSE(creation.accept(draft));
-    EXPECT_THAT(directory.files(), IsEmpty());
+    prompter.takeTexts();
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("after " + std::to_string(steps) + " steps");
+        QDir(directory.path()).removeRecursively();
+        QDir().mkdir(directory.path());
+        directory.disk.stepsLeft = steps;
+        const bool made = creation.accept(draft);
+        const QStringList said = prompter.takeTexts();
+        directory.disk.stepsLeft.reset();
 
-    directory.disk.stepsLeft.reset();
+        // Told as made just when a restart finds both halves, and otherwise nothing is left but what a save
+        // stages.
+        EXPECT_EQ(made, said.last().contains(texts[Msg::DataFilesReady]));
+        if (made) {
+            EXPECT_TRUE(directory.reopen(draft.code));
+            EXPECT_TRUE(directory.exists(draft.partnerCode + "fast.dat"));
+        } else {
+            EXPECT_THAT(directory.files(), IsEmpty());
+        }
+        if (!said.join('\n').contains("No space left"))
+            break;
+    }
+
+    QDir(directory.path()).removeRecursively();
+    QDir().mkdir(directory.path());
     ASSERT_TRUE(creation.accept(draft));
     EXPECT_TRUE(directory.reopen(draft.code).value().isTournament1());
     EXPECT_EQ(directory.read(draft.partnerCode + "rund.dat"),

@@ -210,6 +210,26 @@ TEST_F(BackingUp, CopiesTheFilesAsTheyStandAfterAFailedSave)
     EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText("K417"), texts[Msg::LatestChangeNotBackedUp]));
 }
 
+TEST_F(BackingUp, ACopyCutShortAtAnyStepIsToldAsOpeningItWouldFindIt)
+{
+    for (int steps = 0;; ++steps) {
+        SCOPED_TRACE("after " + std::to_string(steps) + " steps");
+        const TestDirectory drive;
+        open(TournamentBuilder(6).play(2));
+        directory.disk.stepsLeft = steps;
+        backUpTo(session(), drive.path());
+        const bool whole = directory.disk.stepsLeft > 0;
+        directory.disk.stepsLeft.reset();
+
+        // A copy is made when opening the tournament from it finds the tournament.
+        const QStringList said = prompter.takeTexts();
+        const bool copied = drive.reopen() == tournament();
+        EXPECT_THAT(said, ElementsAre(copied ? QString() : texts[Msg::DriveANotReady]));
+        if (whole)
+            break;
+    }
+}
+
 TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
 {
     const Tournament before = TournamentBuilder(6).play(2);
