@@ -43,7 +43,7 @@ std::optional<Msg> formatFaultOf(const QByteArray &bytes)
     constexpr int commaWithin = 10;
     constexpr int recordEndWithin = 50;
     const QByteArray start = bytes.left(recordEndWithin);
-    if (!QByteArray(start).replace("\xEF\xBB\xBF", "").replace('"', "").left(commaWithin).contains(','))
+    if (!QByteArray(start).replace(byteOrderMark, "").replace('"', "").left(commaWithin).contains(','))
         return Msg::NotCommaDelimited;
     if (!start.contains('\r') && !start.contains('\n'))
         return Msg::WrongRecordEnd;

@@ -1,6 +1,7 @@
 #include "store/record_reader.h"
 
 #include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -22,38 +23,29 @@ QString fromWindows1252(QByteArrayView bytes)
     return text;
 }
 
-QString decodedLine(QByteArrayView line)
+/// Field by field, so that a text that another program wrote in the old code page garbles no other, even on
+/// its own line, and a name that was right stays right when the file is written back.
+QString decoded(QByteArrayView field)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(line);
-    return utf8.hasError() ? fromWindows1252(line) : text;
+    QString text = utf8(field);
+    return utf8.hasError() ? fromWindows1252(field) : text;
 }
 
-/// Line by line, so that a line that another program wrote in the old code page garbles no other, and a name
-/// that was right stays right when the file is written back.
-QString decoded(QByteArrayView bytes)
+bool isAscii(char byte)
 {
-    constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
-    if (bytes.startsWith(byteOrderMark))
-        bytes = bytes.sliced(byteOrderMark.size());
-    QString text;
-    text.reserve(bytes.size());
-    qsizetype lineStart = 0;
-    // Neither encoding has a CR or LF byte inside a character.
-    for (qsizetype position = 0; position <= bytes.size(); ++position) {
-        if (position < bytes.size() && bytes[position] != '\r' && bytes[position] != '\n')
-            continue;
-        text += decodedLine(bytes.sliced(lineStart, position - lineStart));
-        if (position < bytes.size())
-            text += QLatin1Char(bytes[position]);
-        lineStart = position + 1;
-    }
-    return text;
+    return static_cast<uchar>(byte) < 0x80;
 }
 
-bool isLineBreak(QChar character)
+bool isLineBreak(char byte)
 {
-    return character == u'\r' || character == u'\n';
+    return byte == '\r' || byte == '\n';
+}
+
+/// As QChar::isSpace() has it for ASCII.
+bool isAsciiBlank(char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
 }
 
 bool isBinary(QChar character)
@@ -63,36 +55,61 @@ bool isBinary(QChar character)
 
 } // namespace
 
-RecordReader::RecordReader(const QByteArray &bytes) : m_text(decoded(bytes))
+RecordReader::RecordReader(const QByteArray &bytes)
+    : m_bytes(bytes.startsWith(byteOrderMark) ? bytes.sliced(byteOrderMark.size()) : bytes)
 {
-    constexpr char16_t endOfFileMark = 0x1A; // Some old programs end a text file with it.
-    if (m_text.endsWith(endOfFileMark))
-        m_text.chop(1);
-    m_contentEnd = m_text.size();
-    while (m_contentEnd > 0 && m_text.at(m_contentEnd - 1).isSpace())
-        --m_contentEnd;
+    constexpr char endOfFileMark = 0x1A; // Some old programs end a text file with it.
+    if (m_bytes.endsWith(endOfFileMark))
+        m_bytes.chop(1);
+    m_contentEnd = m_bytes.size();
+    // A blank beyond ASCII, such as a no-break space, is known to be one only once its field is decoded.
+    for (;;) {
+        while (m_contentEnd > 0 && isAsciiBlank(m_bytes[m_contentEnd - 1]))
+            --m_contentEnd;
+        if (m_contentEnd == 0 || isAscii(m_bytes[m_contentEnd - 1]))
+            break;
+        const qsizetype fieldStart = lastFieldStart(m_contentEnd);
+        if (!decoded(QByteArrayView(m_bytes).sliced(fieldStart, m_contentEnd - fieldStart))
+                 .trimmed()
+                 .isEmpty())
+            break;
+        m_contentEnd = fieldStart;
+    }
+    m_position = 0; // Finding the last field moved it.
+}
+
+/// Past the blanks before it. A field never goes on past its line.
+qsizetype RecordReader::lastFieldStart(qsizetype lineEnd)
+{
+    qsizetype lineStart = lineEnd;
+    while (lineStart > 0 && !isLineBreak(m_bytes[lineStart - 1]))
+        --lineStart;
+    qsizetype fieldStart = lineStart;
+    for (m_position = lineStart; m_position < lineEnd; nextField())
+        fieldStart = afterBlanks(m_position);
+    return fieldStart;
 }
 
 bool RecordReader::atLineStart() const
 {
-    return m_position == 0 || m_position > m_text.size() || isLineBreak(m_text[m_position - 1]);
+    return m_position == 0 || m_position > m_bytes.size() || isLineBreak(m_bytes[m_position - 1]);
 }
 
 qsizetype RecordReader::afterBlanks(qsizetype position) const
 {
-    while (position < m_text.size() && (m_text[position] == u' ' || m_text[position] == u'\t'))
+    while (position < m_bytes.size() && (m_bytes[position] == ' ' || m_bytes[position] == '\t'))
         ++position;
     return position;
 }
 
 bool RecordReader::endsField(qsizetype position) const
 {
-    return position >= m_text.size() || m_text[position] == u',' || isLineBreak(m_text[position]);
+    return position >= m_bytes.size() || m_bytes[position] == ',' || isLineBreak(m_bytes[position]);
 }
 
 void RecordReader::skipSeparator()
 {
-    m_position += QStringView(m_text).mid(m_position).startsWith(u"\r\n") ? 2 : 1;
+    m_position += QByteArrayView(m_bytes).sliced(m_position).startsWith("\r\n") ? 2 : 1;
 }
 
 RecordReader::Field RecordReader::bareField()
@@ -100,21 +117,21 @@ RecordReader::Field RecordReader::bareField()
     const qsizetype start = m_position;
     while (!endsField(m_position))
         ++m_position;
-    return {QStringView(m_text).mid(start, m_position - start).trimmed(), false};
+    return {QByteArrayView(m_bytes).sliced(start, m_position - start), false};
 }
 
 std::optional<RecordReader::Field> RecordReader::quotedField()
 {
-    const QStringView text(m_text);
+    const QByteArrayView bytes(m_bytes);
     const qsizetype start = ++m_position;
-    for (; m_position < text.size() && !isLineBreak(text[m_position]); ++m_position) {
-        if (text[m_position] != u'"')
+    for (; m_position < bytes.size() && !isLineBreak(bytes[m_position]); ++m_position) {
+        if (bytes[m_position] != '"')
             continue;
         // A lone quote inside the text is taken as it stands, as hand-written files have them.
-        if (text.mid(m_position + 1).startsWith(u'"')) {
+        if (bytes.sliced(m_position + 1).startsWith('"')) {
             ++m_position;
         } else if (const qsizetype next = afterBlanks(m_position + 1); endsField(next)) {
-            const Field field{text.mid(start, m_position - start), true};
+            const Field field{bytes.sliced(start, m_position - start), true};
             m_position = next;
             return field;
         }
@@ -124,10 +141,10 @@ std::optional<RecordReader::Field> RecordReader::quotedField()
 
 std::optional<RecordReader::Field> RecordReader::nextField()
 {
-    if (m_position >= m_text.size())
+    if (m_position >= m_bytes.size())
         return std::nullopt;
     m_position = afterBlanks(m_position);
-    const bool quoted = m_position < m_text.size() && m_text.at(m_position) == u'"';
+    const bool quoted = m_position < m_bytes.size() && m_bytes.at(m_position) == '"';
     const std::optional<Field> field = quoted ? quotedField() : bareField();
     skipSeparator();
     return field;
@@ -136,13 +153,16 @@ std::optional<RecordReader::Field> RecordReader::nextField()
 std::optional<QString> RecordReader::text(ControlCharacters controlCharacters)
 {
     const std::optional<Field> field = nextField();
-    if (!field
-        || (controlCharacters == ControlCharacters::Refused
-            && std::ranges::any_of(field->characters, isBinary)))
+    if (!field)
+        return std::nullopt;
+    QString text = decoded(field->bytes);
+    if (!field->quoted)
+        text = std::move(text).trimmed();
+    if (controlCharacters == ControlCharacters::Refused && std::ranges::any_of(text, isBinary))
         return std::nullopt;
     if (field->quoted)
-        return field->characters.toString().replace("\"\"", "\"");
-    return field->characters.isEmpty() ? QString() : field->characters.toString();
+        return text.replace("\"\"", "\"");
+    return text.isEmpty() ? QString() : text;
 }
 
 std::optional<double> RecordReader::number()
@@ -151,7 +171,14 @@ std::optional<double> RecordReader::number()
     if (!field)
         return std::nullopt;
     bool ok = false;
-    const double value = field->characters.toDouble(&ok);
+    double value = 0;
+    if (std::ranges::all_of(field->bytes, isAscii)) {
+        // As a number is, and then it needs neither decoding nor a copy on the heap.
+        const QVarLengthArray<char16_t, 32> characters(field->bytes.begin(), field->bytes.end());
+        value = QStringView(characters.data(), characters.size()).toDouble(&ok);
+    } else {
+        value = decoded(field->bytes).toDouble(&ok);
+    }
     return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 

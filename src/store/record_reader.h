@@ -12,8 +12,12 @@ namespace tornivo {
 /// wrote may hold a few, such as a tab in a name.
 enum class ControlCharacters { Refused, Kept };
 
+/// What a text file may begin with to say that it is in UTF-8. It is no part of the text.
+inline constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
+
 /// Reads comma-separated text as a stream of fields: a line break ends a field just as a comma does.
-/// Takes each line in UTF-8 or else in Windows-1252, with CR, LF or CR LF, and passes over a byte-order mark.
+/// Takes each field in UTF-8 or else in Windows-1252, with CR, LF or CR LF, and passes over a byte-order
+/// mark.
 ///
 /// Each read consumes one field and gives nothing if that field is missing or not of the kind asked for.
 class RecordReader {
@@ -41,7 +45,7 @@ public:
 
 private:
     struct Field {
-        QStringView characters;
+        QByteArrayView bytes; ///< Not yet decoded: within the quotes, or with the blanks that end a bare one.
         bool quoted = false;
     };
 
@@ -51,8 +55,9 @@ private:
     qsizetype afterBlanks(qsizetype position) const;
     bool endsField(qsizetype position) const;
     void skipSeparator();
+    qsizetype lastFieldStart(qsizetype lineEnd);
 
-    QString m_text;
+    QByteArray m_bytes;
     qsizetype m_position = 0;
     qsizetype m_contentEnd = 0;
 };

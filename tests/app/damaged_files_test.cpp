@@ -294,6 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
                9,
                {{schedule, 18, "3,3,0,0,0,0,0,0,0"}},
                Msg::ScheduleFileUnreadable},
+        Damage{"NameInUtf8AndMemberNumberInWindows1252",
+               9,
+               {{"K417delt.dat", 1, "1,\"S\xC3\xB8ren \xC3\x86r\xC3\xB8\",0,0,0,\"\xD8\xC6-1\",0"}},
+               std::nullopt,
+               std::nullopt,
+               [](Tournament &t) {
+                   t.players[0].name = "Søren Ærø";
+                   t.players[0].memberNumber = "ØÆ-1";
+               }},
         Damage{"ExactlyTheCapacityOfPlayers", 998, {}},
         Damage{"OnePlayerMoreThanTheCapacity",
                998,

@@ -112,6 +112,7 @@ TEST_F(Opening, ATextInWindows1252GarblesNoOtherTextOfItsFile)
     put("K417fast.dat", R"("Spring ""Open""")", R"("Vår i Ærø")", false);
     put("K417fast.dat", R"(|" "|)", R"(|"Åsa Østergård"|)", true);
     put("K417delt.dat", R"("Lee, Bo")", R"("Lee, Bø")", true);
+    put("K417delt.dat", R"("00123")", R"("Ø0123")", true);
     const std::unique_ptr<Session> session = open();
     ASSERT_TRUE(saveForClosing(*session));
     EXPECT_EQ(directory.files(), saved);

@@ -34,6 +34,8 @@ TEST(Records, ReadsWhatOtherProgramsWrite)
         {"\xEF\xBB\xBF S\xC3\xB8ren , \" x \" \r\n\r\n", {"Søren", " x "}},
         {"S\xF8ren,\x80\x9C\r\n\x1A", {"Søren", "€œ"}},
         {"\xEF\xBB\xBF\xC6r\xF8\rS\xC3\xB8ren\n\x93S\xC3\xB8\x94", {"Ærø", "Søren", "“SÃ¸”"}},
+        {"S\xC3\xB8ren,\xA0\xD8\xA0,\"\xC6r\xF8, S\xC3\xB8\",Voil\xC3\xA0\r\n\xA0,\xC3\x85\r\n\xA0",
+         {"Søren", "Ø", "Ærø, SÃ¸", "Voilà", "", "Å"}},
         {"a\r\n\r\n,007", {"a", "", "", "007"}},
         {"\"Ann \"Ace\" Lee\",1", {"Ann \"Ace\" Lee", "1"}},
         {"\"open\r\nnext", {"?", "next"}},
@@ -45,12 +47,16 @@ TEST(Records, ReadsWhatOtherProgramsWrite)
 
 TEST(Records, AFieldOfTheWrongKindIsPassedOver)
 {
-    RecordReader reader("x,40000,1.5,nan,.5,12");
+    RecordReader reader("x,40000,1.5,nan,.5,12\n7\xC2\xA0\n\xA0"
+                        "8");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(reader.integer(), std::nullopt);
     EXPECT_EQ(reader.number(), std::nullopt);
     EXPECT_EQ(reader.number(), 0.5);
     EXPECT_EQ(reader.integer(), 12);
+    // No-break spaces, in UTF-8 and in Windows-1252, as a spreadsheet may leave them.
+    EXPECT_EQ(reader.integer(), 7);
+    EXPECT_EQ(reader.integer(), 8);
     EXPECT_EQ(reader.text(), std::nullopt);
 }
 
