@@ -1,5 +1,6 @@
 #include "store/tournament_store.h"
 
+#include "model/settings.h"
 #include "store/record_writer.h"
 
 #include <QCryptographicHash>
@@ -21,23 +22,6 @@ namespace tornivo {
 
 namespace {
 
-/// For telling a file by its name.
-constexpr std::array everyKind{FileKind::RoundState,
-                               FileKind::Settings,
-                               FileKind::Players,
-                               FileKind::PreRegistrations,
-                               FileKind::MatchProgram,
-                               FileKind::Schedule,
-                               FileKind::PreviousMatchProgram,
-                               FileKind::PreviousByes,
-                               FileKind::CutLog,
-                               FileKind::Playoff,
-                               FileKind::Snapshot,
-                               FileKind::DoubleTotals,
-                               FileKind::Ranking,
-                               FileKind::PlayoffSeeding,
-                               FileKind::RestoreWork};
-
 /// A commit never removes the files without which there is no tournament, nor the seeding, which it only
 /// ever replaces.
 bool isRemovable(FileKind kind)
@@ -46,6 +30,8 @@ bool isRemovable(FileKind kind)
 }
 
 const QString stagedSuffix = QStringLiteral(".new");
+/// The ranking system's file is the one whose name does not begin with the tournament's code.
+const QString rankingPrefix = QStringLiteral("RKVR");
 
 /// The last line of a journal: a checksum of the entries above it. A journal of an earlier version has none.
 QByteArray checkLine(const QByteArray &entryLines)
@@ -57,7 +43,8 @@ QByteArray checkLine(const QByteArray &entryLines)
 
 bool isWellFormedCode(const QString &code)
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern("[A-Za-z0-9]{4}"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern("[A-Za-z0-9]{" + QString::number(codeLength) + '}'));
     return pattern.match(code).hasMatch();
 }
 
@@ -81,7 +68,7 @@ QString TournamentStore::fileName(FileKind kind) const
     case FileKind::Playoff: return m_code + "elim.dat";
     case FileKind::Snapshot: return m_code + "slut.dat";
     case FileKind::DoubleTotals: return m_code + "dtot.dat";
-    case FileKind::Ranking: return "RKVR" + m_code + ".dat";
+    case FileKind::Ranking: return rankingPrefix + m_code + ".dat";
     case FileKind::PlayoffSeeding: return "kvrsepo.dat";
     case FileKind::RestoreWork: return "kvrwork";
     }
@@ -339,7 +326,7 @@ bool TournamentStore::arePlausible(const std::vector<JournalEntry> &entries) con
         if (QFileInfo::exists(stagedPath(entry.name)) || replaced.contains(entry.name))
             return false;
         const bool givesWay = replaced.contains(entry.name, Qt::CaseInsensitive);
-        const bool isRemovableFile = std::ranges::any_of(everyKind, [&](FileKind kind) {
+        const bool isRemovableFile = std::ranges::any_of(everyFileKind, [&](FileKind kind) {
             return isRemovable(kind) && isNameOf(entry.name, kind, Qt::CaseInsensitive);
         });
         if (!givesWay && !isRemovableFile)
@@ -352,14 +339,16 @@ bool TournamentStore::isNameOf(const QString &name, FileKind kind, Qt::CaseSensi
 {
     // A code begins a tournament's file name, or follows the letters that begin a ranking file's. The names
     // of the files that the directory has one of go with any code.
-    return std::ranges::any_of(QStringList{m_code, name.left(4), name.mid(4, 4)}, [&](const QString &code) {
+    const QStringList codes{m_code, name.left(codeLength), name.mid(rankingPrefix.size(), codeLength)};
+    return std::ranges::any_of(codes, [&](const QString &code) {
         return isWellFormedCode(code) && sibling(code).fileName(kind).compare(name, sensitivity) == 0;
     });
 }
 
 bool TournamentStore::isNameOfAFile(const QString &name, Qt::CaseSensitivity sensitivity) const
 {
-    return std::ranges::any_of(everyKind, [&](FileKind kind) { return isNameOf(name, kind, sensitivity); });
+    return std::ranges::any_of(everyFileKind,
+                               [&](FileKind kind) { return isNameOf(name, kind, sensitivity); });
 }
 
 std::optional<TournamentStore::DamagedJournal> TournamentStore::damagedJournal() const

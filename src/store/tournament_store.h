@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -31,6 +32,25 @@ enum class FileKind {
     PlayoffSeeding, ///< One for the whole directory.
     RestoreWork,    ///< One for the whole directory.
 };
+
+/// Each kind once, in the order above.
+inline constexpr std::array everyFileKind{FileKind::RoundState,
+                                          FileKind::Settings,
+                                          FileKind::Players,
+                                          FileKind::PreRegistrations,
+                                          FileKind::MatchProgram,
+                                          FileKind::Schedule,
+                                          FileKind::PreviousMatchProgram,
+                                          FileKind::PreviousByes,
+                                          FileKind::CutLog,
+                                          FileKind::Playoff,
+                                          FileKind::Snapshot,
+                                          FileKind::DoubleTotals,
+                                          FileKind::Ranking,
+                                          FileKind::PlayoffSeeding,
+                                          FileKind::RestoreWork};
+static_assert(everyFileKind.size() == static_cast<size_t>(FileKind::RestoreWork) + 1,
+              "a new kind of file goes into everyFileKind");
 
 /// Four letters or digits: safe as the start of a file name.
 bool isWellFormedCode(const QString &code);
