@@ -256,4 +256,11 @@ bool saveSetup(Session &session, const CheckedSetup &setup)
     return true;
 }
 
+void saveLanguage(Session &session, Language language)
+{
+    const Tournament before = session.tournament();
+    session.tournament().settings.language = language;
+    session.settle(before, session.saveSettings());
+}
+
 } // namespace tornivo

@@ -26,4 +26,7 @@ std::variant<CheckedSetup, SetupRefusal> checkSetup(Session &session, SetupForm 
 /// True if the setup is made. If the save fails before its point of no return, the tournament is as it was.
 bool saveSetup(Session &session, const CheckedSetup &setup);
 
+/// Makes `language` the tournament's own, unless it cannot be saved.
+void saveLanguage(Session &session, Language language);
+
 } // namespace tornivo

@@ -44,6 +44,7 @@ enum class Task {
     PlayoffResult,
     DoubleTotals,
     BackUp,
+    Language,
     Exit,
 };
 
@@ -53,7 +54,8 @@ constexpr std::array taskNames{"Enrolment",     "Edit",          "DropOut", "ReE
                                "Staff",         "Tiebreakers",   "Draw",    "NewDraw",
                                "Restore",       "CompleteEntry", "Result",  "ResultsFile",
                                "TableSwap",     "Remix",         "Cut",     "PlayoffPairing",
-                               "PlayoffResult", "DoubleTotals",  "BackUp",  "Exit"};
+                               "PlayoffResult", "DoubleTotals",  "BackUp",  "Language",
+                               "Exit"};
 
 /// An organiser who goes on with whatever the program asks.
 class AgreeingOrganiser : public WindowTest {
@@ -232,7 +234,8 @@ protected:
         case Tiebreakers:
         case Result:
         case PlayoffResult:
-        case DoubleTotals: break;
+        case DoubleTotals:
+        case Language: break;
         }
         return std::nullopt;
     }
@@ -364,6 +367,7 @@ protected:
             type("1\t20\n");
             break;
         case DoubleTotals: choose(MenuItem::ViewTotalStandings); break;
+        case Language: choose(MenuItem::French); break;
         case BackUp: choose(MenuItem::BackUp); break;
         case Exit:
             // Yes to another tournament, and no to leaving this one unsaved.
@@ -437,8 +441,10 @@ protected:
 
 TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
 {
+    // The system's description is in the language of the moment.
     const auto failed = [this](const QStringList &said) {
-        return said.join('\n').contains("No space left") || said.contains(texts()[Msg::DriveANotReady]);
+        return said.join('\n').contains(qt_error_string(ENOSPC))
+               || said.contains(texts()[Msg::DriveANotReady]);
     };
     // A command that saves what memory held already leaves that in memory when its save fails.
     const bool savesWhatWasHeld = is({Task::BackUp, Task::Exit});

@@ -95,6 +95,21 @@ TEST_F(Cutting, CancellingBringsBackOneWhoHadJustReentered)
     EXPECT_EQ(tournament(), before);
 }
 
+TEST_F(Cutting, ACancellationThatCannotBeSavedIsTakenBackAndEndsTheCommand)
+{
+    open(TournamentBuilder(8).play(2));
+    ASSERT_TRUE(cut({"4"}));
+    const Tournament cutToFour = tournament();
+    prompter.takeTexts();
+
+    directory.disk.stepsLeft = 0;
+    EXPECT_FALSE(cut({"6"}, {Answer::Yes}));
+    directory.disk.stepsLeft.reset();
+    EXPECT_EQ(tournament(), cutToFour);
+    EXPECT_THAT(prompter.inputs, ElementsAre("6"));
+    EXPECT_TRUE(isSaved());
+}
+
 TEST_F(Cutting, IsSavedThoughItsLogCannotBe)
 {
     open(TournamentBuilder(8).play(2));

@@ -1,6 +1,7 @@
 #include "ui/tournament/tournament_commands.h"
 
 #include "setup/opening.h"
+#include "setup/setup_saving.h"
 #include "store/data_directory.h"
 #include "ui/kit/desk.h"
 #include "ui/tournament/selection_window.h"
@@ -73,9 +74,7 @@ void switchLanguage(Desk &desk, Language language)
         desk.workspace().closeAll();
     }
     if (Session *session = desk.session()) {
-        const Tournament before = session->tournament();
-        session->tournament().settings.language = language;
-        session->settle(before, session->saveSettings());
+        saveLanguage(*session, language);
         refreshStatus(desk);
     } else {
         showSelection(desk);
