@@ -37,6 +37,25 @@ bool isAscii(char byte)
     return static_cast<uchar>(byte) < 0x80;
 }
 
+/// The value of a whole number of a few digits, with a minus sign or none, which is how the program writes
+/// nearly every number in its files. Anything else is left to the full reading, which agrees on these.
+std::optional<double> plainWholeNumber(QByteArrayView bytes)
+{
+    constexpr qsizetype mostDigits = 9; // Fewer than overflow an int.
+    const bool negative = bytes.startsWith('-');
+    const QByteArrayView digits = bytes.sliced(negative ? 1 : 0);
+    if (digits.isEmpty() || digits.size() > mostDigits)
+        return std::nullopt;
+    int magnitude = 0;
+    for (const char digit : digits) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        magnitude = magnitude * 10 + (digit - '0');
+    }
+    // "-0" is the negative zero, as the full reading has it.
+    return negative ? -double(magnitude) : double(magnitude);
+}
+
 bool isLineBreak(char byte)
 {
     return byte == '\r' || byte == '\n';
@@ -109,29 +128,34 @@ bool RecordReader::endsField(qsizetype position) const
 
 void RecordReader::skipSeparator()
 {
-    m_position += QByteArrayView(m_bytes).sliced(m_position).startsWith("\r\n") ? 2 : 1;
+    const bool crLf =
+        m_position + 1 < m_bytes.size() && m_bytes[m_position] == '\r' && m_bytes[m_position + 1] == '\n';
+    m_position += crLf ? 2 : 1;
 }
 
 RecordReader::Field RecordReader::bareField()
 {
     const qsizetype start = m_position;
-    while (!endsField(m_position))
-        ++m_position;
-    return {QByteArrayView(m_bytes).sliced(start, m_position - start), false};
+    uchar bitsSeen = 0; // Whether any byte is beyond ASCII, found on the one pass that finds the field.
+    for (; !endsField(m_position); ++m_position)
+        bitsSeen |= static_cast<uchar>(m_bytes[m_position]);
+    return {QByteArrayView(m_bytes).sliced(start, m_position - start), false, bitsSeen < 0x80};
 }
 
 std::optional<RecordReader::Field> RecordReader::quotedField()
 {
     const QByteArrayView bytes(m_bytes);
     const qsizetype start = ++m_position;
+    uchar bitsSeen = 0;
     for (; m_position < bytes.size() && !isLineBreak(bytes[m_position]); ++m_position) {
+        bitsSeen |= static_cast<uchar>(bytes[m_position]);
         if (bytes[m_position] != '"')
             continue;
         // A lone quote inside the text is taken as it stands, as hand-written files have them.
         if (bytes.sliced(m_position + 1).startsWith('"')) {
             ++m_position;
         } else if (const qsizetype next = afterBlanks(m_position + 1); endsField(next)) {
-            const Field field{bytes.sliced(start, m_position - start), true};
+            const Field field{bytes.sliced(start, m_position - start), true, bitsSeen < 0x80};
             m_position = next;
             return field;
         }
@@ -155,9 +179,15 @@ std::optional<QString> RecordReader::text(ControlCharacters controlCharacters)
     const std::optional<Field> field = nextField();
     if (!field)
         return std::nullopt;
-    QString text = decoded(field->bytes);
-    if (!field->quoted)
-        text = std::move(text).trimmed();
+    // Plain ASCII, as nearly every field is, is the same in UTF-8, Windows-1252 and Latin-1, and its blanks
+    // are those of ASCII.
+    QString text;
+    if (field->ascii)
+        text = QString::fromLatin1(field->quoted ? field->bytes : field->bytes.trimmed());
+    else if (field->quoted)
+        text = decoded(field->bytes);
+    else
+        text = decoded(field->bytes).trimmed();
     if (controlCharacters == ControlCharacters::Refused && std::ranges::any_of(text, isBinary))
         return std::nullopt;
     if (field->quoted)
@@ -172,12 +202,14 @@ std::optional<double> RecordReader::number()
         return std::nullopt;
     bool ok = false;
     double value = 0;
-    if (std::ranges::all_of(field->bytes, isAscii)) {
-        // As a number is, and then it needs neither decoding nor a copy on the heap.
+    if (!field->ascii) {
+        value = decoded(field->bytes).toDouble(&ok);
+    } else if (const std::optional<double> whole = plainWholeNumber(field->bytes)) {
+        return whole;
+    } else {
+        // Any other spelling, which needs neither decoding nor a copy on the heap.
         const QVarLengthArray<char16_t, 32> characters(field->bytes.begin(), field->bytes.end());
         value = QStringView(characters.data(), characters.size()).toDouble(&ok);
-    } else {
-        value = decoded(field->bytes).toDouble(&ok);
     }
     return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }

@@ -47,6 +47,7 @@ private:
     struct Field {
         QByteArrayView bytes; ///< Not yet decoded: within the quotes, or with the blanks that end a bare one.
         bool quoted = false;
+        bool ascii = true; ///< Then it reads the same in either encoding, and needs no decoder.
     };
 
     std::optional<Field> nextField();

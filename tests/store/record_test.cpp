@@ -60,6 +60,39 @@ TEST(Records, AFieldOfTheWrongKindIsPassedOver)
     EXPECT_EQ(reader.text(), std::nullopt);
 }
 
+TEST(Records, ANumberIsReadAsTheFullReadingHasItWhateverItsSpelling)
+{
+    // Every short spelling of what a number is made of, and whole numbers at the length where a quick
+    // reading must give way, bare and quoted.
+    constexpr QByteArrayView characters = "09-+.e \t";
+    QList<QByteArray> spellings{""};
+    for (qsizetype shorter = 0; spellings.at(shorter).size() < 4; ++shorter) {
+        for (const char character : characters)
+            spellings.push_back(spellings.at(shorter) + character);
+    }
+    spellings << "123456789"
+              << "-999999999"
+              << "1234567890"
+              << "9999999999"
+              << "0000000007";
+    const auto fullReading = [](const QByteArray &spelling) -> std::optional<double> {
+        bool ok = false;
+        const double value = QString::fromLatin1(spelling).toDouble(&ok);
+        return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+    };
+    for (const QByteArray &spelling : spellings) {
+        for (const QByteArray &field : {spelling, '"' + spelling + '"'}) {
+            const std::optional<double> expected = fullReading(spelling);
+            const std::optional<double> value = RecordReader(field).number();
+            EXPECT_EQ(value, expected) << field.toStdString();
+            // The sign of a zero, too.
+            if (value && expected) {
+                EXPECT_EQ(std::signbit(*value), std::signbit(*expected)) << field.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 
 } // namespace tornivo
