@@ -214,7 +214,8 @@ TEST_P(DamagedFiles, OpenKeepingAllThatTheyHoldOrRefuseWithoutAWrite)
         EXPECT_EQ(desk().session(), nullptr);
         QString refusal = texts()[*damage.refusal];
         if (damage.pendingJournalFiles)
-            refusal = refusal.arg(damage.pendingJournalFiles, directory.path(journal));
+            refusal = refusal.arg("K417", directory.path(journal),
+                                  texts()[Msg::SaveConcernsFiles].arg(damage.pendingJournalFiles));
         EXPECT_THAT(dialogs.takeTexts(), ElementsAre(refusal));
         auto after = directory.everyFile();
         after.erase("kvrdir"); // It remembers the data directory, and is no file of the tournament.
@@ -318,8 +319,33 @@ INSTANTIATE_TEST_SUITE_P(
                .players = 9,
                .changes = {{journal, 5, R"("K417kold.dat",0)"}},
                .refusal = Msg::LastSaveUnfinished,
-               .pendingJournalFiles = "K417kamp.dat, K417kold.dat, K417rund.dat, K417skem.dat"}),
+               .pendingJournalFiles = "K417kamp.dat, K417kold.dat, K417rund.dat, K417skem.dat"},
+        Damage{.name = "PendingJournalCutAtALineEndBesideFilesStagedForIt",
+               .players = 9,
+               .changes = {{journal, 2, nullptr}},
+               .refusal = Msg::LastSaveUnfinished,
+               .pendingJournalFiles = "K417kamp.dat, K417rund.dat, K417skem.dat"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+using DamagedJournalOnDriveA = WindowTest;
+
+TEST_F(DamagedJournalOnDriveA, IsToldAtEveryBackUpAndLeftAsItIs)
+{
+    driveA.put(TournamentBuilder(4));
+    driveA.write(journal, "\"K417kamp.dat\",0\r\n");
+    const auto onTheDrive = driveA.everyFile();
+    open(TournamentBuilder(4).play(1));
+    dialogs.answers = {Answer::Ok, Answer::Ok};
+    choose(MenuItem::BackUp);
+    choose(MenuItem::BackUp);
+
+    EXPECT_EQ(driveA.everyFile(), onTheDrive);
+    const QString question = texts()[Msg::InsertBackupDiskette];
+    const QString damage =
+        texts()[Msg::LastSaveUnfinished].arg("K417", QDir::toNativeSeparators(driveA.path(journal)),
+                                             texts()[Msg::SaveConcernsFiles].arg("K417kamp.dat"));
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(question, damage, question, damage));
+}
 
 } // namespace
 
