@@ -18,7 +18,9 @@
 //
 // A journal is finished only if it is exactly as a commit writes it. Finishing one that the disk has
 // damaged could remove a file whose new contents are staged, and so lose them both. A journal of the earlier
-// version has no checksum, so it is also held to what a save of the tournament could have written.
+// version has no checksum, so it is also held to what a save of the tournament could have written. One with
+// its checksum needs no more: damage shows in the checksum, and a back-up's may remove from the copy files
+// that no save of the tournament removes.
 
 namespace tornivo {
 
