@@ -61,7 +61,8 @@ SaveResult Session::write(const FileChanges &changes)
     return report(m_store.commit(changes));
 }
 
-SaveResult::SaveResult(const WriteResult &written) : m_written(static_cast<bool>(written)), m_stands(written.stands())
+SaveResult::SaveResult(const WriteResult &written)
+    : m_written(static_cast<bool>(written)), m_stands(written.stands())
 {
     if (!written && !written.isRepeated())
         m_errors.push_back(written.error());

@@ -37,7 +37,7 @@ private:
     /// next save, or by opening the tournament.
     bool m_stands = true;
     std::vector<FileError> m_errors; ///< Each write that failed.
-    QStringList m_whenMade; ///< What the organiser is to be told if the change is made.
+    QStringList m_whenMade;          ///< What the organiser is to be told if the change is made.
 };
 
 /// What became of a change once its save ended.
