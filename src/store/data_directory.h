@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/disk.h"
+#include "store/tournament_store.h"
 
 #include <QStringList>
 
@@ -19,6 +19,10 @@ struct DirectoryListing {
     std::vector<TournamentEntry> tournaments; ///< In the order of their codes.
 };
 
+/// Every tournament in the directory: one for each file whose name goes on with "fast" after its code, and
+/// one for each that a save cut short past its point of no return will create, named as that save's settings
+/// file has it. A journal that cannot be finished adds no entry; a tournament listed by its file stays listed
+/// beside one, and opening it tells what is wrong.
 DirectoryListing listTournaments(const QString &dataDirectory);
 
 /// The codes from A100 to Z999 that start the name of no file in the directory.

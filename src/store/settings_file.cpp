@@ -126,8 +126,12 @@ FileResult<SettingsFile> loadSettings(const TournamentStore &store)
 
 QString loadTournamentName(const TournamentStore &store)
 {
-    const auto firstLine = [](RecordReader &reader) { return reader.text(); };
-    return store.parse(FileKind::Settings, firstLine).ifRead().value_or(QString());
+    return tournamentNameIn(store.read(FileKind::Settings).ifRead().value_or(QByteArray()));
+}
+
+QString tournamentNameIn(const QByteArray &settingsFile)
+{
+    return RecordReader(settingsFile).text().value_or(QString());
 }
 
 } // namespace tornivo

@@ -25,5 +25,6 @@ FileResult<SettingsFile> loadSettings(const TournamentStore &store);
 
 /// The first line alone; empty if it cannot be read.
 QString loadTournamentName(const TournamentStore &store);
+QString tournamentNameIn(const QByteArray &settingsFile);
 
 } // namespace tornivo

@@ -471,7 +471,7 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
         if (is({Task::BackUp})) {
             const bool copied = !said.contains(texts()[Msg::DriveANotReady]);
             if (copied) {
-                EXPECT_EQ(driveA.reopen(), found.tournament);
+                EXPECT_EQ(driveA.reopenListed(), found.tournament);
             }
             made = copied && found.tournament == before;
         }
@@ -515,7 +515,7 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
         }
         EXPECT_TRUE(keepsTheOtherPairing());
         if (GetParam() == Task::BackUp) {
-            EXPECT_EQ(driveA.reopen(), once.tournament);
+            EXPECT_EQ(driveA.reopenListed(), once.tournament);
         }
     }
 }

@@ -76,6 +76,27 @@ TEST_F(OpeningAndClosing, ADoubleClickBringsTheSelectionBackAfterARefusal)
     EXPECT_TRUE(isShown(WindowId::Selection));
 }
 
+TEST_F(OpeningAndClosing, ATournamentToldAsCreatedIsListedAndOpensFromTheList)
+{
+    dialogs.inputs = {"Winter Cup", "8", "", ""};
+    choose(MenuItem::CreateTournament);
+    type("\n");
+    // Both files are staged and the journal written, but the settings file is not renamed into place.
+    directory.disk.stepsLeft = 4;
+    type("\n");
+    directory.disk.stepsLeft.reset();
+    const QStringList said = dialogs.takeTexts();
+    EXPECT_THAT(said, testing::Contains(HasText("No space left")));
+    EXPECT_THAT(said.last(), HasText(texts()[Msg::DataFilesReady]));
+    ASSERT_TRUE(isShown(WindowId::Selection));
+    EXPECT_THAT(control<LineList>("tournaments")->lines(), ElementsAre(HasText(" Winter Cup")));
+
+    type("\n");
+    EXPECT_TRUE(isShown(WindowId::Status));
+    EXPECT_EQ(tournament().settings.tournamentName, "Winter Cup");
+    EXPECT_EQ(directory.everyFile(), directory.files());
+}
+
 TEST_F(OpeningAndClosing, UnsavedDataIsGivenUpOnlyOnRequest)
 {
     open(TournamentBuilder(4));
