@@ -1,6 +1,7 @@
 #include "setup/opening.h"
 
 #include "rounds/scoring.h"
+#include "store/data_directory.h"
 #include "store/player_files.h"
 #include "store/round_files.h"
 #include "store/settings_file.h"
@@ -220,6 +221,10 @@ std::optional<RoundState> recogniseTournament(const TournamentStore &store, cons
                                               Prompter &prompter)
 {
     if (!recoverOrReport(store, texts, prompter))
+        return std::nullopt;
+    // The second half of a double tournament is created in the save of the first.
+    if (const std::optional<TournamentStore> creation = pendingCreation(store);
+        creation && !recoverOrReport(*creation, texts, prompter))
         return std::nullopt;
     const FileResult<RoundState> state = loadRoundState(store);
     if (!state) {

@@ -71,6 +71,15 @@ DirectoryListing listTournaments(const QString &dataDirectory)
     return listing;
 }
 
+std::optional<TournamentStore> pendingCreation(const TournamentStore &tournament)
+{
+    for (const PendingTournament &pending : pendingTournaments(tournament.directory(), tournament.disk())) {
+        if (pending.code == tournament.code())
+            return pending.save;
+    }
+    return std::nullopt;
+}
+
 QStringList freeCodes(const QString &dataDirectory)
 {
     QSet<QString> taken;

@@ -25,6 +25,11 @@ struct DirectoryListing {
 /// beside one, and opening it tells what is wrong.
 DirectoryListing listTournaments(const QString &dataDirectory);
 
+/// The store whose save, cut short past its point of no return, will put the tournament's settings file in
+/// place: its own, or that of the other half of a double tournament created in the same save. Nothing if
+/// the settings file is there already, or no journal that can be finished will put it there.
+std::optional<TournamentStore> pendingCreation(const TournamentStore &tournament);
+
 /// The codes from A100 to Z999 that start the name of no file in the directory.
 QStringList freeCodes(const QString &dataDirectory);
 

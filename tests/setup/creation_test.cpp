@@ -72,6 +72,9 @@ TEST_F(Creating, WritesBothHalvesOfADoubleOrNeitherAndSaysWhich)
             QStringList both{draft.code + " Cup", draft.partnerCode + " Cup"};
             both.sort();
             EXPECT_EQ(directory.listed(), both);
+            // Tournament 2 waits for tournament 1 to be played out, but opening it finishes the save of both.
+            EXPECT_FALSE(directory.reopenListed(draft.partnerCode));
+            EXPECT_EQ(directory.everyFile(), directory.files());
             EXPECT_TRUE(directory.reopenListed(draft.code));
         } else {
             EXPECT_THAT(directory.files(), IsEmpty());
