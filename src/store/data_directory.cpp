@@ -85,6 +85,12 @@ QStringList freeCodes(const QString &dataDirectory)
     QSet<QString> taken;
     for (const QString &name : QDir(dataDirectory).entryList(QDir::Files, QDir::Unsorted))
         taken.insert(name.left(codeLength).toUpper());
+    // A new tournament's save would first have to finish the journal, and one that cannot be finished
+    // refuses it.
+    for (const QString &code : TournamentStore::codesWithJournal(dataDirectory))
+        taken.insert(code);
+    for (const PendingTournament &pending : pendingTournaments(dataDirectory, Disk::real()))
+        taken.insert(pending.code);
 
     QStringList codes;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {

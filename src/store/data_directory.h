@@ -30,7 +30,8 @@ DirectoryListing listTournaments(const QString &dataDirectory);
 /// the settings file is there already, or no journal that can be finished will put it there.
 std::optional<TournamentStore> pendingCreation(const TournamentStore &tournament);
 
-/// The codes from A100 to Z999 that start the name of no file in the directory.
+/// The codes from A100 to Z999 that start the name of no file in the directory, have no journal there, and
+/// that no save cut short will give a tournament.
 QStringList freeCodes(const QString &dataDirectory);
 
 /// The directory's path as it is shown and stored: with a separator at its end.

@@ -14,6 +14,7 @@ struct Leftover {
     int steps;           ///< That succeed: two files staged, the journal, the two renames.
     bool damagesJournal; ///< One bit of it flipped.
     QStringList listed;  ///< As the selection window shows the folder.
+    bool isCodeFree;
 };
 
 TEST(Listing, ShowsATournamentThatAStandingSaveWillCreateAndNoOther)
@@ -21,11 +22,11 @@ TEST(Listing, ShowsATournamentThatAStandingSaveWillCreateAndNoOther)
     const Tournament created =
         TournamentBuilder(0).with([](Tournament &t) { t.settings.tournamentName = "Cup"; });
     const Leftover cases[] = {
-        {"StagedBeforeTheJournal", 2, false, {}},
-        {"PastTheJournal", 3, false, {"K417 Cup"}},
-        {"PastTheJournalDamagedSince", 3, true, {}},
+        {"StagedBeforeTheJournal", 2, false, {}, true},
+        {"PastTheJournal", 3, false, {"K417 Cup"}, false},
+        {"PastTheJournalDamagedSince", 3, true, {}, false},
         // Opening it tells what is wrong with the journal, but its name is not to be trusted.
-        {"RenamedBesideADamagedJournal", 5, true, {"K417 "}},
+        {"RenamedBesideADamagedJournal", 5, true, {"K417 "}, false},
     };
     for (const Leftover &leftover : cases) {
         SCOPED_TRACE(leftover.name);
@@ -50,6 +51,7 @@ TEST(Listing, ShowsATournamentThatAStandingSaveWillCreateAndNoOther)
         EXPECT_EQ(listed, leftover.listed);
         // Else the window would say that the folder holds no files, and refuse to open what it lists.
         EXPECT_EQ(listing.hasFiles, !listed.empty());
+        EXPECT_EQ(freeCodes(directory.path()).contains("K417"), leftover.isCodeFree);
     }
 }
 
