@@ -2,6 +2,8 @@
 #include "setup/opening.h"
 #include "support/session_test.h"
 
+#include <QDir>
+
 #include <sys/file.h>
 
 namespace tornivo {
@@ -251,6 +253,33 @@ TEST_F(Opening, Tournament2IsRefusedForAnUnsoundFileOfTournament1)
     }
 }
 
+TEST_F(Opening, ADamagedJournalIsToldWithItsTournamentAndWhatItConcerns)
+{
+    putHandWritten();
+    directory.write(".K417.journal", "\x01");
+    EXPECT_EQ(refusal(), OpenRefusal::BackToSelection);
+    const QString journal = QDir::toNativeSeparators(directory.path(".K417.journal"));
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(texts[Msg::LastSaveUnfinished].arg(
+                                          "K417", journal, texts[Msg::SaveConcernsUnknownFiles])));
+}
+
+TEST_F(Opening, Tournament2FinishesNeitherSaveWhenThatOfTournament1CannotBe)
+{
+    putDouble(TournamentBuilder(4).rounds(2).play(2));
+    directory.disk.stepsLeft = 3; // Two files staged and the journal.
+    ASSERT_TRUE(directory.store("M200").commit({{"M200delt.pre", ""}, {"M200qual.dat", ""}}).stands());
+    directory.disk.stepsLeft.reset();
+    directory.write(".K417.journal", "\"K417kamp.dat\",0\r\n");
+    const auto before = directory.everyFile();
+
+    EXPECT_EQ(refusal("M200"), OpenRefusal::BackToSelection);
+    EXPECT_EQ(directory.everyFile(), before);
+    const QString journal = QDir::toNativeSeparators(directory.path(".K417.journal"));
+    EXPECT_THAT(prompter.takeTexts(),
+                ElementsAre(texts[Msg::LastSaveUnfinished].arg(
+                    "K417", journal, texts[Msg::SaveConcernsFiles].arg("K417kamp.dat"))));
+}
+
 TEST_F(Opening, Tournament1IsRefusedOnceForItsPlayersAndTwiceForItsRounds)
 {
     putDouble(TournamentBuilder(4).play(1));
@@ -271,7 +300,7 @@ TEST_F(Opening, Tournament2CopiesThePlayersOnlyOnce)
     EXPECT_EQ(directory.read("M200delt.dat"), players);
 
     session->tournament().players.push_back({5, "Newcomer"});
-    ASSERT_EQ(Session::settle(session->save()), ChangeOutcome::Made);
+    ASSERT_EQ(session->settle(session->save()), ChangeOutcome::Made);
     EXPECT_EQ(open("M200")->tournament().playerCount(), 5);
     EXPECT_EQ(directory.read("K417delt.dat"), players);
 }

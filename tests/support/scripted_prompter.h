@@ -25,6 +25,8 @@ public:
     /// If set, these answer once the script has run out.
     std::function<Answer(Buttons)> improviseAnswer;
     std::function<QString()> improviseInput;
+    /// If set, called with each box while it is up, as the program waits for the organiser.
+    std::function<void(const MessageBox &)> whileShown;
 
     /// The texts of the boxes since the last call.
     QStringList takeTexts()
@@ -40,6 +42,8 @@ public:
     Answer show(const MessageBox &box) override
     {
         boxes.push_back(box);
+        if (whileShown)
+            whileShown(box);
         if (box.buttons == Buttons::Ok)
             return Answer::Ok;
         if (answers.empty() && improviseAnswer)
