@@ -30,7 +30,7 @@ EntryOutcome enterNewPlayer(Session &session, const PlayerDetails &details, Entr
 {
     if (session.tournament().isFull()) {
         warnOfLimit(session);
-        session.save();
+        session.settle(session.save());
         return {};
     }
     return session.tournament().currentRound() == 0 ? enrolPlayer(session, details, autoSave)

@@ -22,7 +22,7 @@ bool saveChange(Session &session, Tournament before, Verdict verdict, AutoSave a
     if (verdict == Verdict::NeedsRedraw)
         return deleteCurrentRound(session, std::move(before));
     if (autoSave == AutoSave::Off) {
-        session.saveSettings();
+        session.settle(session.saveSettings());
         return true;
     }
     return session.settle(std::move(before), session.save()) == ChangeOutcome::Made;

@@ -159,7 +159,7 @@ void finishRegistration(Session &session)
 {
     if (session.tournament().currentRound() == 0)
         sortByName(session.tournament().preRegistrations);
-    session.save();
+    session.settle(session.save());
 }
 
 } // namespace tornivo

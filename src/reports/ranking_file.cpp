@@ -107,7 +107,7 @@ void exportRankingFile(Session &session)
     for (const ReportedMatch &match : *playoff)
         file.addPlayoffMatch(match);
 
-    if (Session::settle(session.write({session.store().replacement(FileKind::Ranking, file.bytes())}))
+    if (session.settle(session.write({session.store().replacement(FileKind::Ranking, file.bytes())}))
         == ChangeOutcome::Made)
         session.prompter().tell(savedMessage(tournament, session.texts(), file.failureCount()));
 }

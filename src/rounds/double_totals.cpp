@@ -122,7 +122,8 @@ CombinedStandings combineDoubleTotals(Session &session)
         return {};
     }
     CombinedStandings combined = combine(*tournament1, session.tournament());
-    session.write({session.store().replacement(FileKind::DoubleTotals, totalsBytes(combined))});
+    session.settle(
+        session.write({session.store().replacement(FileKind::DoubleTotals, totalsBytes(combined))}));
     return combined;
 }
 

@@ -147,7 +147,7 @@ bool dropPlayoffWithoutResults(Session &session)
 {
     const std::optional<PlayoffBracket> bracket = readablePlayoff(session);
     return !bracket || bracket->hasResults()
-           || Session::settle(session.write({session.store().removal(FileKind::Playoff)}))
+           || session.settle(session.write({session.store().removal(FileKind::Playoff)}))
                   == ChangeOutcome::Made;
 }
 
@@ -230,11 +230,11 @@ bool PlayoffPairing::save(PlayoffSeeding seeding)
     if (hasNewResults() && !confirmNewPairing(m_session))
         return false;
     const TournamentStore &store = m_session.store();
-    const SaveResult saved = m_session.write(
+    SaveResult saved = m_session.write(
         {store.replacement(FileKind::Playoff, playoffBracketBytes(bracketOf(seeding))),
          store.replacement(FileKind::PlayoffSeeding,
                            seedingBytes(seeding, m_session.tournament(), m_session.texts()))});
-    if (Session::settle(saved) == ChangeOutcome::TakenBack)
+    if (m_session.settle(std::move(saved)) == ChangeOutcome::TakenBack)
         return false;
     m_seeding = std::move(seeding);
     m_givenUp.reset();

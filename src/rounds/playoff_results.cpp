@@ -115,9 +115,9 @@ PlayoffEntry enterPlayoffResult(Session &session, int matchNumber, int gamesA, i
     match->gamesA = gamesA;
     match->gamesB = gamesB;
     advancePlayoffWinners(*bracket);
-    const SaveResult saved =
-        session.write({session.store().replacement(FileKind::Playoff, playoffBracketBytes(*bracket))});
-    return Session::settle(saved) == ChangeOutcome::Made ? PlayoffEntry::Taken : PlayoffEntry::Failed;
+    const ChangeOutcome outcome = session.settle(
+        session.write({session.store().replacement(FileKind::Playoff, playoffBracketBytes(*bracket))}));
+    return outcome == ChangeOutcome::Made ? PlayoffEntry::Taken : PlayoffEntry::Failed;
 }
 
 } // namespace tornivo

@@ -61,18 +61,23 @@ SaveResult Session::write(const FileChanges &changes)
     return report(m_store.commit(changes));
 }
 
+SaveResult::SaveResult(const WriteResult &written)
+    : m_written(static_cast<bool>(written)), m_stands(written.stands())
+{
+    if (!written && !written.isRepeated())
+        m_errors.push_back(written.error());
+}
+
 SaveResult Session::report(const WriteResult &written)
 {
     announceChange();
-    if (!written)
-        m_prompter.warn(written.error().description);
     return SaveResult(written);
 }
 
 SaveResult Session::save(FileChanges alongside)
 {
     std::ranges::move(tournamentChanges(), std::back_inserter(alongside));
-    const SaveResult saved = writeWithSnapshot(std::move(alongside));
+    SaveResult saved = writeWithSnapshot(std::move(alongside));
     if (saved.m_stands)
         m_savedPreRegistrations = m_tournament.preRegistrations;
     return saved;
@@ -88,9 +93,9 @@ SaveResult Session::writeWithSnapshot(FileChanges changes)
     withSnapshot.push_back(snapshotChange());
     if (const WriteResult written = m_store.commit(withSnapshot); written.stands())
         return report(written);
-    const SaveResult saved = write(changes);
+    SaveResult saved = write(changes);
     if (saved.m_written)
-        write({snapshotChange()});
+        std::ranges::move(write({snapshotChange()}).m_errors, std::back_inserter(saved.m_errors));
     return saved;
 }
 
@@ -102,8 +107,8 @@ SaveResult Session::saveSettings()
 SaveResult Session::savePreRegistrations()
 {
     if (!preRegistrationsChanged() && m_store.exists(FileKind::PreRegistrations))
-        return SaveResult(WriteResult());
-    const SaveResult saved = write({preRegistrationsChange()});
+        return {};
+    SaveResult saved = write({preRegistrationsChange()});
     if (saved.m_stands)
         m_savedPreRegistrations = m_tournament.preRegistrations;
     return saved;
@@ -118,25 +123,32 @@ SaveResult Session::recountRounds(FileChanges alongside)
     for (const FileKind kind :
          {FileKind::PreviousMatchProgram, FileKind::PreviousByes, FileKind::RestoreWork})
         alongside.push_back(m_store.removal(kind));
-    const SaveResult saved = save(std::move(alongside));
+    SaveResult saved = save(std::move(alongside));
     if (m_tournament.settings.ratingAdjusting && m_tournament.completedRound() > completedBefore)
-        m_prompter.tell(m_texts[Msg::RememberRankingFile]);
+        saved.m_whenMade << m_texts[Msg::RememberRankingFile];
     return saved;
 }
 
-ChangeOutcome Session::settle(Tournament before, const SaveResult &saved)
+ChangeOutcome Session::settle(Tournament before, SaveResult saved)
 {
-    if (settle(saved) == ChangeOutcome::Made)
-        return ChangeOutcome::Made;
-    m_tournament = std::move(before);
-    m_completedAtLastRecount = m_tournament.completedRound();
-    announceChange();
-    return ChangeOutcome::TakenBack;
+    if (!saved.m_stands) {
+        m_tournament = std::move(before);
+        m_completedAtLastRecount = m_tournament.completedRound();
+        announceChange();
+    }
+    return settle(std::move(saved));
 }
 
-ChangeOutcome Session::settle(const SaveResult &saved)
+ChangeOutcome Session::settle(SaveResult saved)
 {
-    return saved.m_stands ? ChangeOutcome::Made : ChangeOutcome::TakenBack;
+    // In the language that the windows now show.
+    for (const FileError &error : saved.m_errors)
+        m_prompter.warn(error.describe());
+    if (!saved.m_stands)
+        return ChangeOutcome::TakenBack;
+    for (const QString &text : saved.m_whenMade)
+        m_prompter.tell(text);
+    return ChangeOutcome::Made;
 }
 
 void Session::announceChange() const

@@ -6,6 +6,8 @@
 #include "texts/prompter.h"
 #include "texts/texts.h"
 
+#include <QStringList>
+
 #include <functional>
 
 namespace tornivo {
@@ -13,21 +15,29 @@ namespace tornivo {
 /// With Auto Save off, the organiser has chosen to leave what he enters in memory until a later save.
 enum class AutoSave { Off, On };
 
-/// How a save ended, for Session::settle() alone to read. A failure has been told to the organiser already.
-class SaveResult {
+/// How a save ended, for Session::settle() alone to read, once. It holds what the organiser is to be told of
+/// it, which settle() tells after it has put the tournament back where that is due.
+class [[nodiscard]] SaveResult {
 public:
-    explicit SaveResult(const WriteResult &written)
-        : m_written(static_cast<bool>(written)), m_stands(written.stands())
-    {
-    }
+    /// A save that had nothing to write.
+    SaveResult() = default;
+    explicit SaveResult(const WriteResult &written);
+
+    SaveResult(SaveResult &&) = default;
+    SaveResult &operator=(SaveResult &&) = default;
+    SaveResult(const SaveResult &) = delete;
+    SaveResult &operator=(const SaveResult &) = delete;
+    ~SaveResult() = default;
 
 private:
     friend class Session;
 
-    bool m_written; ///< Every file was written.
+    bool m_written = true; ///< Every file was written.
     /// The change is made all the same: a save that failed after its point of no return is finished by the
     /// next save, or by opening the tournament.
-    bool m_stands;
+    bool m_stands = true;
+    std::vector<FileError> m_errors; ///< Each write that failed.
+    QStringList m_whenMade;          ///< What the organiser is to be told if the change is made.
 };
 
 /// What became of a change once its save ended.
@@ -38,10 +48,10 @@ enum class ChangeOutcome {
 
 /// The open tournament, with its files and the organiser to talk to: all that a command needs.
 ///
-/// A command changes tournament() and then saves. Each function that writes reports its own failure, and its
-/// SaveResult goes to settle(), which alone decides what the command tells: a change is told as made when
-/// its save is whole or stands, and is otherwise taken back. Only with Auto Save off is a change left in
-/// memory for a later save.
+/// A command changes tournament() and then saves. The SaveResult of each function that writes goes to
+/// settle(), which alone decides what the command tells: a change is told as made when its save is whole or
+/// stands, and is otherwise taken back. Either way, the disk's error is told once the windows show what the
+/// files hold. Only with Auto Save off is a change left in memory for a later save.
 class Session {
 public:
     /// The store must hold the tournament's pre-registrations already.
@@ -69,8 +79,8 @@ public:
     /// cannot be written, that is reported, and the rest is written all the same.
     SaveResult writeWithSnapshot(FileChanges changes);
 
-    /// Saves after a change of pairings or results. When that ends the last round, it reminds the organiser
-    /// of the ranking system's file and drops the back-up of the match program.
+    /// Saves after a change of pairings or results. When that ends the last round, it drops the back-up of
+    /// the match program, and the change, once made, reminds the organiser of the ranking system's file.
     SaveResult recountRounds(FileChanges alongside = {});
 
     /// `observer` is called whenever the tournament may have changed: after each write, and on
@@ -80,10 +90,12 @@ public:
     void announceChange() const;
     /// Settles a change that the tournament has had since it was `before`, once `saved` says how its save
     /// ended: a change whose save neither was whole nor stands is taken back, and every window hears of it.
-    ChangeOutcome settle(Tournament before, const SaveResult &saved);
+    /// Then the organiser is told the disk's error, if there was one.
+    ChangeOutcome settle(Tournament before, SaveResult saved);
     /// The same, for a save that brought nothing new into memory: a file beside the tournament, such as the
-    /// playoff's, or what memory held already. Such a change, when it does not stand, is in no file.
-    static ChangeOutcome settle(const SaveResult &saved);
+    /// playoff's, or what memory held already, as at closing or with Auto Save off. Memory keeps it; when it
+    /// does not stand, it is in no file.
+    ChangeOutcome settle(SaveResult saved);
 
     FileChange settingsChange() const;
 
@@ -91,7 +103,7 @@ private:
     FileChanges tournamentChanges() const;
     FileChange snapshotChange() const;
     FileChange preRegistrationsChange() const;
-    /// Tells the organiser of a failure.
+    /// Every window hears of the write.
     SaveResult report(const WriteResult &written);
     bool preRegistrationsChanged() const { return m_tournament.preRegistrations != m_savedPreRegistrations; }
 

@@ -80,7 +80,8 @@ bool changeTiebreakers(Session &session, const TiebreakerChoice &choice)
     const Tournament before = tournament;
     applyChoice(tournament.settings, choice);
     tournament.ignoreBeforeCut = choice.ignoreBeforeCut && tournament.cutRound > 0;
-    // Left to the next save, the change would reach tournament 1 alone.
+    // Saved at once, and with the partner's settings in the same step, so that both halves of a double
+    // tournament change or neither.
     return session.settle(before, session.save(std::move(partner))) == ChangeOutcome::Made;
 }
 

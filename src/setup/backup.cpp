@@ -24,12 +24,11 @@ void backUpTo(Session &session, const QString &drive)
         return;
     // A disk that refuses the save still holds the tournament as it was last saved, whole: that is what the
     // organiser needs a back-up of most.
-    const SaveResult saved = session.save();
+    const ChangeOutcome saved = session.settle(session.save());
     // A copy cut short past its point of no return is finished when the tournament is opened from it.
-    const SaveResult copied(copyTournamentFiles(session.store(), session.tournament(), drive));
-    if (Session::settle(copied) == ChangeOutcome::TakenBack)
+    if (!copyTournamentFiles(session.store(), session.tournament(), drive).stands())
         session.prompter().warn(session.texts()[Msg::DriveANotReady]);
-    else if (Session::settle(saved) == ChangeOutcome::Made)
+    else if (saved == ChangeOutcome::Made)
         session.prompter().tell({});
     else
         session.prompter().tell(session.texts()[Msg::LatestChangeNotBackedUp]);

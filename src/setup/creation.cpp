@@ -126,7 +126,7 @@ bool Creation::accept(Tournament draft) const
     const WriteResult written = write(draft);
     if (!written)
         m_prompter.warn(written.error().description);
-    if (Session::settle(SaveResult(written)) == ChangeOutcome::TakenBack)
+    if (!written.stands())
         return false;
     announce(draft);
     return true;

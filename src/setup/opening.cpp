@@ -50,7 +50,7 @@ public:
         FileChanges changes{session->settingsChange()};
         if (startsWithTournament1Players() && m_tournament.playerCount() > 0)
             changes.push_back(m_store.replacement(FileKind::Players, playersBytes(m_tournament.players)));
-        session->writeWithSnapshot(changes);
+        session->settle(session->writeWithSnapshot(changes));
         return session;
     }
 
@@ -243,7 +243,7 @@ OpenOutcome openTournament(const TournamentStore &store, const RoundState &state
 bool saveForClosing(Session &session)
 {
     const Texts &texts = session.texts();
-    return Session::settle(session.recountRounds()) == ChangeOutcome::Made
+    return session.settle(session.recountRounds()) == ChangeOutcome::Made
            || session.prompter().askYesNo(texts[Msg::ConfirmExit],
                                           QString(texts[Msg::ExitWithoutSavingButton]).remove('&'),
                                           Buttons::YesNoDefaultNo);

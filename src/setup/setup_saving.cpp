@@ -256,11 +256,17 @@ bool saveSetup(Session &session, const CheckedSetup &setup)
     return true;
 }
 
-void saveLanguage(Session &session, Language language)
+void saveLanguage(Session &session, Language language, const std::function<void()> &closeWindows)
 {
-    const Tournament before = session.tournament();
+    const Language spoken = session.tournament().settings.language;
     session.tournament().settings.language = language;
-    session.settle(before, session.saveSettings());
+    session.announceChange();
+    if (language != spoken)
+        closeWindows();
+    // Closing a window may save what it held, which is kept.
+    Tournament before = session.tournament();
+    before.settings.language = spoken;
+    session.settle(std::move(before), session.saveSettings());
 }
 
 } // namespace tornivo

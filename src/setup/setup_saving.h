@@ -2,6 +2,7 @@
 
 #include "setup/setup_form.h"
 
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -26,7 +27,9 @@ std::variant<CheckedSetup, SetupRefusal> checkSetup(Session &session, SetupForm 
 /// True if the setup is made. If the save fails before its point of no return, the tournament is as it was.
 bool saveSetup(Session &session, const CheckedSetup &setup);
 
-/// Makes `language` the tournament's own, unless it cannot be saved.
-void saveLanguage(Session &session, Language language);
+/// Makes `language` the tournament's own, unless it cannot be saved. Every window hears of the change at
+/// once, and again if it is taken back. When the language is another, `closeWindows` runs in between, before
+/// the save, so that each window closes in the new language.
+void saveLanguage(Session &session, Language language, const std::function<void()> &closeWindows);
 
 } // namespace tornivo

@@ -13,7 +13,12 @@ FileError FileError::fromErrno(const QString &path, int errorNumber)
         kind = Kind::Missing;
     else if (errorNumber == EACCES || errorNumber == EPERM)
         kind = Kind::Locked;
-    return {kind, QDir::toNativeSeparators(path) + ": " + qt_error_string(errorNumber)};
+    return {kind, QDir::toNativeSeparators(path) + ": " + qt_error_string(errorNumber), errorNumber, path};
+}
+
+QString FileError::describe() const
+{
+    return errorNumber != 0 ? fromErrno(path, errorNumber).description : description;
 }
 
 FileError FileError::malformed(const QString &path)

@@ -18,6 +18,12 @@ struct FileError {
 
     Kind kind = Kind::Failed;
     QString description; ///< The file and the system's words for what went wrong.
+    /// What the system reported, for the file at `path`; 0 for a failure of the program's own finding.
+    int errorNumber = 0;
+    QString path;
+
+    /// The description in the language of the moment, which may have changed since the failure.
+    QString describe() const;
 
     /// The error that the system reports as `errorNumber`.
     static FileError fromErrno(const QString &path, int errorNumber);
@@ -63,14 +69,26 @@ public:
         return result;
     }
 
+    /// A failure to finish a commit cut short before, where the changes were all of them that commit's: they
+    /// stand, and the failure is that commit's, which was reported when it was cut short.
+    static WriteResult stillUnfinished(FileError error)
+    {
+        WriteResult result = standing(std::move(error));
+        result.m_repeated = true;
+        return result;
+    }
+
     explicit operator bool() const { return !m_error; }
     const FileError &error() const { return m_error.value(); }
     /// Whether the changes are made, or will be made all the same.
     bool stands() const { return !m_error || m_stands; }
+    /// Whether the failure is only that of an earlier commit, and so no news.
+    bool isRepeated() const { return m_repeated; }
 
 private:
     std::optional<FileError> m_error;
     bool m_stands = false;
+    bool m_repeated = false;
 };
 
 } // namespace tornivo

@@ -207,6 +207,7 @@ WriteResult TournamentStore::stage(const FileChanges &changes) const
             !written) {
             FileError error = written.error();
             error.description.replace(stagedPath(change.name), pathOf(change.name));
+            error.path.replace(stagedPath(change.name), pathOf(change.name));
             return error;
         }
     }
@@ -250,7 +251,7 @@ WriteResult TournamentStore::commit(const FileChanges &changes) const
 {
     if (WriteResult recovered = recover(); !recovered) {
         // The changes may be none but those of the commit that is still to be finished.
-        return arePending(changes) ? WriteResult::standing(recovered.error()) : recovered;
+        return arePending(changes) ? WriteResult::stillUnfinished(recovered.error()) : recovered;
     }
     const FileChanges needed = effective(changes);
     if (needed.empty())

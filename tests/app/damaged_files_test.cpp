@@ -199,9 +199,8 @@ TEST_P(DamagedFiles, OpenKeepingAllThatTheyHoldOrRefuseWithoutAWrite)
         directory.put(TournamentBuilder(9).rounds(3).play(1));
         DiskThatCannotRename disk;
         ScriptedPrompter prompter;
-        EXPECT_EQ(Session::settle(
-                      Session(stored, {directory.path(), "K417", disk}, texts(), prompter, testTime).save()),
-                  ChangeOutcome::Made);
+        Session session(stored, {directory.path(), "K417", disk}, texts(), prompter, testTime);
+        EXPECT_EQ(session.settle(session.save()), ChangeOutcome::Made);
     } else {
         directory.put(stored);
     }

@@ -654,13 +654,13 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
         const auto expectWindowsShowWhatIsFound = [&] {
             expectWindowsShow(savesWhatWasHeld ? std::optional(held) : reopened());
         };
-        dialogs.watch = [&](const MessageBox &box) {
+        dialogs.whileShown = [&](const MessageBox &box) {
             if (failed({box.text}))
                 expectWindowsShowWhatIsFound();
         };
         directory.disk.stepsLeft = steps;
         perform();
-        dialogs.watch = {};
+        dialogs.whileShown = {};
         const QStringList said = dialogs.takeTexts();
 
         const Outcome found = afterAKill();

@@ -41,14 +41,30 @@ TEST_F(Bookkeeping, TheLastRoundEndsWithOneReminderAndNoBackUp)
     tournament().settings.rounds = 2;
     tournament().settings.ratingAdjusting = true;
     directory.write("K417kold.dat", "");
-    ASSERT_EQ(Session::settle(session().recountRounds()), ChangeOutcome::Made);
+    ASSERT_EQ(session().settle(session().recountRounds()), ChangeOutcome::Made);
     EXPECT_TRUE(directory.exists("K417kold.dat"));
 
     storeMatchResult(tournament(), 2, 2, {0, 0, 0});
-    ASSERT_EQ(Session::settle(session().recountRounds()), ChangeOutcome::Made);
-    ASSERT_EQ(Session::settle(session().recountRounds()), ChangeOutcome::Made);
+    ASSERT_EQ(session().settle(session().recountRounds()), ChangeOutcome::Made);
+    ASSERT_EQ(session().settle(session().recountRounds()), ChangeOutcome::Made);
     EXPECT_FALSE(directory.exists("K417kold.dat"));
     EXPECT_THAT(prompter.takeTexts(), ElementsAre(texts[Msg::RememberRankingFile]));
+}
+
+TEST_F(Bookkeeping, ASaveThatIsTakenBackTellsItsErrorAloneOnceMemoryIsAsBefore)
+{
+    open(inRound2());
+    tournament().settings.rounds = 2;
+    tournament().settings.ratingAdjusting = true;
+    const Tournament before = tournament();
+    storeMatchResult(tournament(), 2, 2, {0, 0, 0});
+
+    std::vector<Tournament> heldWhileTold;
+    prompter.whileShown = [&](const MessageBox &) { heldWhileTold.push_back(tournament()); };
+    directory.disk.stepsLeft = 0;
+    EXPECT_EQ(session().settle(before, session().recountRounds()), ChangeOutcome::TakenBack);
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(HasText(qt_error_string(ENOSPC))));
+    EXPECT_THAT(heldWhileTold, ElementsAre(before));
 }
 
 } // namespace

@@ -156,7 +156,7 @@ TEST_F(ChangingTiebreakers, CutShortAtAnyStepReachesBothTournamentsOrNeither)
         const bool changed = changeTiebreakers(session(), {TiebreakerMethod::WinPercentage});
         directory.disk.stepsLeft.reset();
 
-        ASSERT_EQ(Session::settle(session().save()), ChangeOutcome::Made);
+        ASSERT_EQ(session().settle(session().save()), ChangeOutcome::Made);
         EXPECT_TRUE(isSaved());
         EXPECT_EQ(methodOf("B200"), methodOf("K417"));
         if (changed)

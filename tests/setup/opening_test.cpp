@@ -271,7 +271,7 @@ TEST_F(Opening, Tournament2CopiesThePlayersOnlyOnce)
     EXPECT_EQ(directory.read("M200delt.dat"), players);
 
     session->tournament().players.push_back({5, "Newcomer"});
-    ASSERT_EQ(Session::settle(session->save()), ChangeOutcome::Made);
+    ASSERT_EQ(session->settle(session->save()), ChangeOutcome::Made);
     EXPECT_EQ(open("M200")->tournament().playerCount(), 5);
     EXPECT_EQ(directory.read("K417delt.dat"), players);
 }

@@ -240,7 +240,7 @@ TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
         open(before);
         tournament() = after;
         directory.disk.stepsLeft = steps;
-        const ChangeOutcome saved = Session::settle(session().save());
+        const ChangeOutcome saved = session().settle(session().save());
         const bool whole = prompter.takeTexts().isEmpty();
         // The disk has failed for good, so the back-up cannot finish what the save left.
         directory.disk.stepsLeft.reset();

@@ -25,8 +25,8 @@ public:
     /// If set, these answer once the script has run out.
     std::function<Answer(Buttons)> improviseAnswer;
     std::function<QString()> improviseInput;
-    /// If set, called with each box as it is shown, before it is answered.
-    std::function<void(const MessageBox &)> watch;
+    /// If set, called with each box while it is up, as the program waits for the organiser.
+    std::function<void(const MessageBox &)> whileShown;
 
     /// The texts of the boxes since the last call.
     QStringList takeTexts()
@@ -42,8 +42,8 @@ public:
     Answer show(const MessageBox &box) override
     {
         boxes.push_back(box);
-        if (watch)
-            watch(box);
+        if (whileShown)
+            whileShown(box);
         if (box.buttons == Buttons::Ok)
             return Answer::Ok;
         if (answers.empty() && improviseAnswer)
@@ -54,8 +54,6 @@ public:
     QString input(const QString &prompt, const QString &title, const QString & /*proposal*/) override
     {
         boxes.push_back({prompt, title});
-        if (watch)
-            watch(boxes.back());
         if (inputs.empty() && improviseInput)
             return improviseInput();
         return next(inputs, prompt).value_or(QString());

@@ -83,9 +83,8 @@ void TestDirectory::put(const Tournament &tournament) const
     TestDisk sound;
     const Texts texts;
     ScriptedPrompter prompter;
-    ASSERT_EQ(Session::settle(
-                  Session(tournament, {path(), tournament.code, sound}, texts, prompter, testTime).save()),
-              ChangeOutcome::Made);
+    Session session(tournament, {path(), tournament.code, sound}, texts, prompter, testTime);
+    ASSERT_EQ(session.settle(session.save()), ChangeOutcome::Made);
 }
 
 std::optional<Tournament> TestDirectory::reopen(const QString &code) const

@@ -29,6 +29,11 @@ void Desk::setSession(std::unique_ptr<Session> session)
     m_session = std::move(session);
     if (m_session) {
         m_session->setObserver([this] {
+            // The program speaks the open tournament's language, so a choice of language that is taken back
+            // takes the program's with it.
+            if (const Language language = m_session->tournament().settings.language;
+                language != m_texts.language())
+                setLanguage(language);
             m_workspace.announceTournamentChange();
             emit changed();
         });

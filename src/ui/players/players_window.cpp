@@ -151,7 +151,7 @@ private:
         connect(m_preRegistered, &LineList::rightClicked, this, &PlayersWindow::removeMarkedPreRegistration);
         connect(m_autoSave, &QCheckBox::clicked, this, [this](bool checked) {
             if (checked && tournament().playerCount() > 0)
-                session().save();
+                session().settle(session().save());
             focus(EntryField::Name);
         });
         connect(m_search, &QCheckBox::clicked, this, [this] {

@@ -82,7 +82,7 @@ public:
 protected:
     void closed() override
     {
-        session().recountRounds();
+        session().settle(session().recountRounds());
         refreshStatus(desk());
     }
 

@@ -69,16 +69,17 @@ bool closeEverything(Desk &desk)
 
 void switchLanguage(Desk &desk, Language language)
 {
+    if (Session *session = desk.session()) {
+        // The desk speaks the tournament's language.
+        saveLanguage(*session, language, [&desk] { desk.workspace().closeAll(); });
+        refreshStatus(desk);
+        return;
+    }
     if (language != desk.texts().language()) {
         desk.setLanguage(language);
         desk.workspace().closeAll();
     }
-    if (Session *session = desk.session()) {
-        saveLanguage(*session, language);
-        refreshStatus(desk);
-    } else {
-        showSelection(desk);
-    }
+    showSelection(desk);
 }
 
 } // namespace tornivo

@@ -136,6 +136,40 @@ TEST_F(OpeningAndClosing, TheLanguageComesFromTheTournamentAndGoesBackIntoIt)
     EXPECT_EQ(directory.reopen()->settings.language, Language::French);
 }
 
+TEST_F(OpeningAndClosing, AChoiceOfLanguageThatCannotBeSavedIsTakenBackBeforeItsErrorIsTold)
+{
+    open(TournamentBuilder(4));
+    QStringList menusWhileTold;
+    dialogs.whileShown = [&](const MessageBox &) { menusWhileTold << action(MenuItem::FileMenu)->text(); };
+    directory.disk.stepsLeft = 0;
+    choose(MenuItem::French);
+
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(HasText("K417fast.dat: " + qt_error_string(ENOSPC))));
+    EXPECT_THAT(menusWhileTold, ElementsAre("&File"));
+    EXPECT_TRUE(action(MenuItem::English)->isChecked());
+    EXPECT_EQ(currentWindow()->windowTitle(), Texts()[Msg::StatusTitle]);
+    EXPECT_EQ(directory.reopen()->settings.language, Language::English);
+}
+
+TEST_F(OpeningAndClosing, AnExitWhoseSaveStandsTellsTheDisksErrorOnce)
+{
+    open(TournamentBuilder(4));
+    choose(MenuItem::EditPlayers);
+    click("autoSave");
+    type("Newcomer\n");
+    tournament().settings.organizer = "Not yet saved";
+    // The players window saves both as it closes, and its save is cut short after its journal; closing
+    // cannot finish that save either.
+    directory.disk.stepsLeft = 3;
+    dialogs.answers = {Answer::Yes};
+    choose(MenuItem::Exit);
+
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::OpenAnotherTournament], HasText("K417")));
+    EXPECT_TRUE(isShown(WindowId::Selection));
+    directory.disk.stepsLeft.reset();
+    EXPECT_EQ(directory.reopen()->playerCount(), 5);
+}
+
 } // namespace
 
 } // namespace tornivo
