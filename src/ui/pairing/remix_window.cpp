@@ -83,8 +83,9 @@ private:
     void fill()
     {
         if (tournament().isRoundInProgress()) {
-            m_notice->setText(texts()[Msg::OrderedPairingInRound] + QString::number(tournament().currentRound())
-                              + '\n' + texts()[Msg::BeforeAnnouncingRound]);
+            m_notice->setText(texts()[Msg::OrderedPairingInRound]
+                              + QString::number(tournament().currentRound()) + '\n'
+                              + texts()[Msg::BeforeAnnouncingRound]);
         }
         for (const Side *side : {&m_first, &m_second}) {
             const QSignalBlocker keepingTheBox(side->list);
