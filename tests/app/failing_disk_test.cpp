@@ -6,8 +6,8 @@
 #include "ui/tournament/tournament_commands.h"
 #include "ui/window_test.h"
 
-#include <QDir>
 #include <QAbstractButton>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -390,6 +390,8 @@ protected:
             click("save");
             break;
         case Result:
+            // A table whose number is also a score: keys that fell into a score box would store another
+            // result.
             choose(MenuItem::EnterResults);
             type("1\n21\n");
             break;
@@ -598,8 +600,8 @@ protected:
         return shown;
     }
 
-    /// Every open window shows `expected`, just as it would over that tournament if it had been opened
-    /// there, and in the language of that tournament.
+    /// The tournament in memory is `expected`, and every open window shows it as it does once it has heard of
+    /// it, in its language.
     void expectWindowsShow(const std::optional<Tournament> &expected)
     {
         if (!desk().session())
