@@ -157,9 +157,11 @@ EntryOutcome enrolPreRegistered(Session &session, int place)
 
 void finishRegistration(Session &session)
 {
+    // What was entered with Auto Save off is kept either way; only the order is taken back.
+    const Tournament before = session.tournament();
     if (session.tournament().currentRound() == 0)
         sortByName(session.tournament().preRegistrations);
-    session.settle(session.save());
+    session.settle(before, session.save());
 }
 
 } // namespace tornivo

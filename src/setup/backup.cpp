@@ -1,10 +1,27 @@
 #include "setup/backup.h"
 
 #include "rounds/conditions.h"
+#include "setup/opening.h"
 #include "store/backup_copy.h"
 #include "store/data_directory.h"
 
 namespace tornivo {
+
+namespace {
+
+/// A journal on the drive that cannot be finished stops every back-up there until the organiser deletes it,
+/// so he is told of it as an open would tell him.
+void tellNotCopied(Session &session, const QString &drive)
+{
+    const Texts &texts = session.texts();
+    const TournamentStore copy(drive, session.store().code(), session.store().disk());
+    if (const std::optional<QString> damage = damagedJournalReport(copy, texts))
+        session.prompter().warn(*damage, texts[Msg::BackupTitle], Icon::Critical);
+    else
+        session.prompter().warn(texts[Msg::DriveANotReady]);
+}
+
+} // namespace
 
 bool mayBackUpTo(Session &session, const QString &drive)
 {
@@ -27,7 +44,7 @@ void backUpTo(Session &session, const QString &drive)
     const ChangeOutcome saved = session.settle(session.save());
     // A copy cut short past its point of no return is finished when the tournament is opened from it.
     if (!copyTournamentFiles(session.store(), session.tournament(), drive).stands())
-        session.prompter().warn(session.texts()[Msg::DriveANotReady]);
+        tellNotCopied(session, drive);
     else if (saved == ChangeOutcome::Made)
         session.prompter().tell({});
     else

@@ -199,36 +199,51 @@ private:
     Tournament m_tournament;
 };
 
-bool recoverOrReport(const TournamentStore &store, const Texts &texts, Prompter &prompter)
+bool recoverOrReport(const TournamentStore &store, Prompter &prompter)
 {
     const WriteResult recovered = store.recover();
-    if (recovered)
-        return true;
-    if (const std::optional<TournamentStore::DamagedJournal> journal = store.damagedJournal()) {
-        prompter.warn(texts[Msg::LastSaveUnfinished].arg(journal->files.join(", "),
-                                                         QDir::toNativeSeparators(journal->path)),
-                      texts[Msg::CannotOpenTitle], Icon::Critical);
-    } else {
+    if (!recovered)
         prompter.warn(recovered.error().description);
-    }
-    return false;
+    return static_cast<bool>(recovered);
 }
 
 } // namespace
 
+std::optional<QString> damagedJournalReport(const TournamentStore &store, const Texts &texts)
+{
+    const std::optional<TournamentStore::DamagedJournal> journal = store.damagedJournal();
+    if (!journal)
+        return std::nullopt;
+    const QString files = journal->files.isEmpty()
+                              ? texts[Msg::SaveConcernsUnknownFiles]
+                              : texts[Msg::SaveConcernsFiles].arg(journal->files.join(", "));
+    return texts[Msg::LastSaveUnfinished].arg(store.code(), QDir::toNativeSeparators(journal->path), files);
+}
+
 std::optional<RoundState> recogniseTournament(const TournamentStore &store, const Texts &texts,
                                               Prompter &prompter)
 {
-    if (!recoverOrReport(store, texts, prompter))
+    const auto reportDamage = [&](const TournamentStore &each) {
+        const std::optional<QString> report = damagedJournalReport(each, texts);
+        if (report)
+            prompter.warn(*report, texts[Msg::CannotOpenTitle], Icon::Critical);
+        return report.has_value();
+    };
+    if (reportDamage(store))
         return std::nullopt;
+    // Read as the pending save will leave it, so that neither half of a double tournament is finished when
+    // the other cannot be: they read and write each other's files.
     const FileResult<RoundState> state = loadRoundState(store);
+    const std::optional<TournamentStore> partner = state && state->toTournament(store.code()).isDouble()
+                                                       ? std::optional(store.sibling(state->partnerCode))
+                                                       : std::nullopt;
+    if ((partner && reportDamage(*partner)) || !recoverOrReport(store, prompter))
+        return std::nullopt;
     if (!state) {
         prompter.warn(texts[Msg::UnknownTournamentCode], {}, Icon::Critical);
         return std::nullopt;
     }
-    // The halves of a double tournament read and write each other's files.
-    if (state->toTournament(store.code()).isDouble()
-        && !recoverOrReport(store.sibling(state->partnerCode), texts, prompter))
+    if (partner && !recoverOrReport(*partner, prompter))
         return std::nullopt;
     return *state;
 }

@@ -13,7 +13,13 @@ enum class OpenRefusal { BackToSelection, EmptyWorkspace, ProgramMustStop };
 
 using OpenOutcome = std::variant<std::unique_ptr<Session>, OpenRefusal>;
 
+/// What the organiser is told of a journal that the store cannot finish because it is damaged; nothing if
+/// there is none.
+std::optional<QString> damagedJournalReport(const TournamentStore &store, const Texts &texts);
+
 /// The first step of an open: the round state, if the store holds a tournament. Tells the organiser if not.
+/// It finishes the save that was cut short, of either half of a double tournament, unless that of one of them
+/// is damaged.
 std::optional<RoundState> recogniseTournament(const TournamentStore &store, const Texts &texts,
                                               Prompter &prompter);
 

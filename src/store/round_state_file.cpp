@@ -99,4 +99,10 @@ FileResult<RoundState> loadRoundState(const TournamentStore &store)
                        [&](RecordReader &reader) { return parseRoundState(reader, store.code()); });
 }
 
+std::optional<RoundState> roundStateIn(const QByteArray &bytes, const QString &code)
+{
+    RecordReader reader(bytes);
+    return parseRoundState(reader, code);
+}
+
 } // namespace tornivo

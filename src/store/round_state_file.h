@@ -28,5 +28,7 @@ struct RoundState {
 /// The last four lines may be missing from the end. A line that is there and does not hold one value of its
 /// kind makes the file malformed.
 FileResult<RoundState> loadRoundState(const TournamentStore &store);
+/// The round state of the tournament `code` that a file's bytes hold, read as loadRoundState() reads it.
+std::optional<RoundState> roundStateIn(const QByteArray &bytes, const QString &code);
 
 } // namespace tornivo

@@ -2,6 +2,7 @@
 
 #include "model/settings.h"
 #include "store/record_writer.h"
+#include "store/round_state_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,7 +17,10 @@
 // journal does the renamings that are left; staged files without a journal mean nothing.
 //
 // A journal is finished only if it is exactly as a commit writes it. Finishing one that the disk has
-// damaged could remove a file whose new contents are staged, and so lose them both.
+// damaged could remove a file whose new contents are staged, and so lose them both. A journal of the earlier
+// version has no checksum, so it is also held to what a save of the tournament could have written. One with
+// its checksum needs no more: damage shows in the checksum, and a back-up's may remove from the copy files
+// that no save of the tournament removes.
 
 namespace tornivo {
 
@@ -27,6 +31,23 @@ namespace {
 bool isRemovable(FileKind kind)
 {
     return kind != FileKind::RoundState && kind != FileKind::Settings && kind != FileKind::PlayoffSeeding;
+}
+
+/// Those that a save of the tournament removes from its own directory: the previous pairing and its byes once
+/// they can no longer be restored, the restore's work file, and the bracket of a playoff paired afresh. A
+/// back-up removes others from the copy that it replaces; a journal of one without the check is refused, and
+/// once it is deleted the next back-up makes the copy whole again.
+bool isRemovedBySaves(FileKind kind)
+{
+    return kind == FileKind::PreviousMatchProgram || kind == FileKind::PreviousByes
+           || kind == FileKind::RestoreWork || kind == FileKind::Playoff;
+}
+
+/// The files of a double tournament's partner that its saves replace: creation writes both halves, and a
+/// change of tiebreakers the partner's settings too.
+bool isWrittenForThePartner(FileKind kind)
+{
+    return kind == FileKind::RoundState || kind == FileKind::Settings;
 }
 
 const QString stagedSuffix = QStringLiteral(".new");
@@ -309,6 +330,9 @@ TournamentStore::journalEntries(const QByteArray &journal) const
     // encoding, would be read as if a commit had written it.
     if (entryLines(entries) != lines || !arePlausible(entries))
         return std::nullopt;
+    // A journal cut short at the end of a line reads as one without the check.
+    if (!isChecked && !isOfASave(entries))
+        return std::nullopt;
     return entries;
 }
 
@@ -334,6 +358,60 @@ bool TournamentStore::arePlausible(const std::vector<JournalEntry> &entries) con
             return false;
     }
     return true;
+}
+
+bool TournamentStore::isOfASave(const std::vector<JournalEntry> &entries) const
+{
+    const QString partnerCode = partnerCodeAfter(entries);
+    QStringList replaced;
+    for (const JournalEntry &entry : entries) {
+        const auto isOwn = [&](FileKind kind) {
+            return fileName(kind).compare(entry.name, entry.replace ? Qt::CaseSensitive : Qt::CaseInsensitive)
+                   == 0;
+        };
+        if (entry.replace) {
+            const bool isPartners =
+                !partnerCode.isEmpty() && std::ranges::any_of(everyFileKind, [&](FileKind kind) {
+                    return isWrittenForThePartner(kind) && sibling(partnerCode).fileName(kind) == entry.name;
+                });
+            if (!isPartners && !std::ranges::any_of(everyFileKind, isOwn))
+                return false;
+            replaced << entry.name;
+        } else if (!replaced.contains(entry.name, Qt::CaseInsensitive)
+                   && !std::ranges::any_of(
+                       everyFileKind, [&](FileKind kind) { return isRemovedBySaves(kind) && isOwn(kind); })) {
+            return false;
+        }
+    }
+    // What a commit stages it names, so a staged file beside a journal that does not name it tells that the
+    // journal has lost entries.
+    return std::ranges::all_of(stagedNames(), [&](const QString &name) { return replaced.contains(name); });
+}
+
+QString TournamentStore::partnerCodeAfter(const std::vector<JournalEntry> &entries) const
+{
+    const QString name = fileName(FileKind::RoundState);
+    const bool isStaged =
+        QFileInfo::exists(stagedPath(name)) && std::ranges::any_of(entries, [&](const JournalEntry &entry) {
+            return entry.replace && entry.name == name;
+        });
+    const FileResult<QByteArray> bytes = readFile(isStaged ? stagedPath(name) : findFile(m_directory, name));
+    if (!bytes)
+        return {};
+    const std::optional<RoundState> state = roundStateIn(*bytes, m_code);
+    if (!state || !state->toTournament(m_code).isDouble())
+        return {};
+    return state->partnerCode;
+}
+
+QStringList TournamentStore::stagedNames() const
+{
+    QStringList names;
+    for (const QString &staged : QDir(m_directory)
+                                     .entryList({stagedPrefix() + '*' + stagedSuffix},
+                                                QDir::Files | QDir::Hidden | QDir::CaseSensitive))
+        names << staged.sliced(stagedPrefix().size()).chopped(stagedSuffix.size());
+    return names;
 }
 
 bool TournamentStore::isNameOf(const QString &name, FileKind kind, Qt::CaseSensitivity sensitivity) const
@@ -363,9 +441,7 @@ std::optional<TournamentStore::DamagedJournal> TournamentStore::damagedJournal()
         if (line.front() && isNameOfAFile(*line.front(), Qt::CaseInsensitive))
             files << *line.front();
     }
-    for (const QString &staged :
-         QDir(m_directory).entryList({stagedPrefix() + '*' + stagedSuffix}, QDir::Files | QDir::Hidden))
-        files << staged.sliced(stagedPrefix().size()).chopped(stagedSuffix.size());
+    files << stagedNames();
     files.sort();
     files.removeDuplicates();
     return DamagedJournal{journalPath(), files};

@@ -129,10 +129,20 @@ private:
 
     FileResult<std::vector<JournalEntry>> readJournal() const;
     /// Nothing unless the journal is exactly as writeJournal() writes it, or as an earlier version did
-    /// without its check, and finishing it changes only what a commit may change.
+    /// without its check and as a save of the tournament could have written it, and finishing it changes
+    /// only what a commit may change.
     std::optional<std::vector<JournalEntry>> journalEntries(const QByteArray &journal) const;
     /// Whether finishing the entries changes only what a commit may change.
     bool arePlausible(const std::vector<JournalEntry> &entries) const;
+    /// Whether a save of this tournament could have written the entries: they name only its files, and the
+    /// directory's that it writes, or those of its partner that it writes; they remove only what a save
+    /// removes; and they name every file staged for a commit of this store.
+    bool isOfASave(const std::vector<JournalEntry> &entries) const;
+    /// The code of the partner that the round state names, as the entries leave that file; empty unless the
+    /// tournament is a double.
+    QString partnerCodeAfter(const std::vector<JournalEntry> &entries) const;
+    /// The names of the files staged for a commit of this store.
+    QStringList stagedNames() const;
     /// Whether `name` is that of a file of this kind for some tournament: spelt as a commit spells it, or in
     /// any case.
     bool isNameOf(const QString &name, FileKind kind, Qt::CaseSensitivity sensitivity) const;

@@ -797,6 +797,8 @@ enum class Msg {
     EveryCodeInUse = 751,
     LatestChangeNotBackedUp = 752,
     LastSaveUnfinished = 753,
+    SaveConcernsFiles = 754,
+    SaveConcernsUnknownFiles = 755,
 };
 Q_ENUM_NS(Msg)
 

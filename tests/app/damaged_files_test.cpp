@@ -213,7 +213,8 @@ TEST_P(DamagedFiles, OpenKeepingAllThatTheyHoldOrRefuseWithoutAWrite)
         EXPECT_EQ(desk().session(), nullptr);
         QString refusal = texts()[*damage.refusal];
         if (damage.pendingJournalFiles)
-            refusal = refusal.arg(damage.pendingJournalFiles, directory.path(journal));
+            refusal = refusal.arg("K417", directory.path(journal),
+                                  texts()[Msg::SaveConcernsFiles].arg(damage.pendingJournalFiles));
         EXPECT_THAT(dialogs.takeTexts(), ElementsAre(refusal));
         auto after = directory.everyFile();
         after.erase("kvrdir"); // It remembers the data directory, and is no file of the tournament.
@@ -317,8 +318,73 @@ INSTANTIATE_TEST_SUITE_P(
                .players = 9,
                .changes = {{journal, 5, R"("K417kold.dat",0)"}},
                .refusal = Msg::LastSaveUnfinished,
-               .pendingJournalFiles = "K417kamp.dat, K417kold.dat, K417rund.dat, K417skem.dat"}),
+               .pendingJournalFiles = "K417kamp.dat, K417kold.dat, K417rund.dat, K417skem.dat"},
+        Damage{.name = "PendingJournalCutAtALineEndBesideFilesStagedForIt",
+               .players = 9,
+               .changes = {{journal, 2, nullptr}},
+               .refusal = Msg::LastSaveUnfinished,
+               .pendingJournalFiles = "K417kamp.dat, K417rund.dat, K417skem.dat"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+using DamagedJournalOfTournament1 = WindowTest;
+
+TEST_F(DamagedJournalOfTournament1, KeepsTournament2UnopenedAndUntouchedUntilItIsDeleted)
+{
+    Tournament first = TournamentBuilder(4).rounds(2).play(2);
+    first.partnerCode = "M200";
+    directory.put(first);
+    directory.put({.code = "M200", .partnerCode = "K417", .isTournament2 = true, .settings = first.settings});
+    // Tournament 2's own save was cut short after its journal: two files staged, and the journal.
+    directory.disk.stepsLeft = 3;
+    ASSERT_TRUE(directory.store("M200")
+                    .commit({{"M200delt.pre", "\"Late Comer\",1800,0,\"555\",2\r\n"},
+                             {"M200qual.dat", "\"Cut\"\r\n"}})
+                    .stands());
+    directory.disk.stepsLeft.reset();
+    directory.write(journal, "\"K417kamp.dat\",0\r\n");
+    const auto before = directory.everyFile();
+
+    choose(MenuItem::English);
+    const QStringList listed = control<LineList>("tournaments")->lines();
+    const auto second = static_cast<int>(
+        std::ranges::find_if(listed, [](const QString &line) { return line.startsWith("M200"); })
+        - listed.begin());
+    ASSERT_LT(second, listed.size());
+    doubleClickRow("tournaments", second);
+    EXPECT_EQ(desk().session(), nullptr);
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::LastSaveUnfinished].arg(
+                                         "K417", QDir::toNativeSeparators(directory.path(journal)),
+                                         texts()[Msg::SaveConcernsFiles].arg("K417kamp.dat"))));
+    EXPECT_EQ(directory.everyFile(), before);
+
+    // As the message tells, deleting the journal abandons tournament 1's last change alone.
+    ASSERT_TRUE(QFile::remove(directory.path(journal)));
+    doubleClickRow("tournaments", second);
+    ASSERT_NE(desk().session(), nullptr);
+    EXPECT_EQ(tournament().code, "M200");
+    EXPECT_EQ(tournament().preRegistrations.size(), 1U);
+    EXPECT_EQ(directory.read("M200qual.dat"), "\"Cut\"\r\n");
+}
+
+using DamagedJournalOnDriveA = WindowTest;
+
+TEST_F(DamagedJournalOnDriveA, IsToldAtEveryBackUpAndLeftAsItIs)
+{
+    driveA.put(TournamentBuilder(4));
+    driveA.write(journal, "\"K417kamp.dat\",0\r\n");
+    const auto onTheDrive = driveA.everyFile();
+    open(TournamentBuilder(4).play(1));
+    dialogs.answers = {Answer::Ok, Answer::Ok};
+    choose(MenuItem::BackUp);
+    choose(MenuItem::BackUp);
+
+    EXPECT_EQ(driveA.everyFile(), onTheDrive);
+    const QString question = texts()[Msg::InsertBackupDiskette];
+    const QString damage =
+        texts()[Msg::LastSaveUnfinished].arg("K417", QDir::toNativeSeparators(driveA.path(journal)),
+                                             texts()[Msg::SaveConcernsFiles].arg("K417kamp.dat"));
+    EXPECT_THAT(dialogs.takeTexts(), ElementsAre(question, damage, question, damage));
+}
 
 } // namespace
 

@@ -217,6 +217,14 @@ TEST_F(PlayerEntry, APreRegisteredPlayerIsInOneOfTheFilesWhereverHisEnrolmentSto
     }
 }
 
+TEST_F(PlayerEntry, PreRegistrationsKeepTheOrderOfTheirFileWhenClosingCannotSaveThem)
+{
+    open(TournamentBuilder(1).with([](Tournament &t) { t.preRegistrations = {{"Zoe"}, {"Al"}}; }));
+    directory.disk.stepsLeft = 0;
+    finishRegistration(session());
+    EXPECT_EQ(tournament(), directory.reopen());
+}
+
 } // namespace
 
 } // namespace tornivo

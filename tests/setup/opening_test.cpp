@@ -2,6 +2,8 @@
 #include "setup/opening.h"
 #include "support/session_test.h"
 
+#include <QDir>
+
 #include <sys/file.h>
 
 namespace tornivo {
@@ -249,6 +251,33 @@ TEST_F(Opening, Tournament2IsRefusedForAnUnsoundFileOfTournament1)
         EXPECT_THAT(prompter.takeTexts(),
                     ElementsAre(texts[Msg::Tournament1NotFound] + '\n' + texts[message]));
     }
+}
+
+TEST_F(Opening, ADamagedJournalIsToldWithItsTournamentAndWhatItConcerns)
+{
+    putHandWritten();
+    directory.write(".K417.journal", "\x01");
+    EXPECT_EQ(refusal(), OpenRefusal::BackToSelection);
+    const QString journal = QDir::toNativeSeparators(directory.path(".K417.journal"));
+    EXPECT_THAT(prompter.takeTexts(), ElementsAre(texts[Msg::LastSaveUnfinished].arg(
+                                          "K417", journal, texts[Msg::SaveConcernsUnknownFiles])));
+}
+
+TEST_F(Opening, Tournament2FinishesNeitherSaveWhenThatOfTournament1CannotBe)
+{
+    putDouble(TournamentBuilder(4).rounds(2).play(2));
+    directory.disk.stepsLeft = 3; // Two files staged and the journal.
+    ASSERT_TRUE(directory.store("M200").commit({{"M200delt.pre", ""}, {"M200qual.dat", ""}}).stands());
+    directory.disk.stepsLeft.reset();
+    directory.write(".K417.journal", "\"K417kamp.dat\",0\r\n");
+    const auto before = directory.everyFile();
+
+    EXPECT_EQ(refusal("M200"), OpenRefusal::BackToSelection);
+    EXPECT_EQ(directory.everyFile(), before);
+    const QString journal = QDir::toNativeSeparators(directory.path(".K417.journal"));
+    EXPECT_THAT(prompter.takeTexts(),
+                ElementsAre(texts[Msg::LastSaveUnfinished].arg(
+                    "K417", journal, texts[Msg::SaveConcernsFiles].arg("K417kamp.dat"))));
 }
 
 TEST_F(Opening, Tournament1IsRefusedOnceForItsPlayersAndTwiceForItsRounds)

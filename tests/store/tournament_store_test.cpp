@@ -1,4 +1,5 @@
 #include "store/data_directory.h"
+#include "store/round_state_file.h"
 #include "support/session_test.h"
 
 #include <QDir>
@@ -104,6 +105,10 @@ struct JournalDamage {
     QByteArray written;     ///< In the journal that the commit wrote.
     QByteArray damaged;     ///< In its place.
     bool keepsCheck = true; ///< Without it, the journal is one of the earlier version, which has none.
+    bool renamesDone =
+        false; ///< The commit was cut short after it had renamed every file, so none is staged.
+    /// Those that the damaged journal must be told to concern.
+    QStringList concerns = {"K417delt.dat", "K417kamp.dat", "K417skem.dat", "K417kold.dat"};
 };
 
 void PrintTo(const JournalDamage &damage, std::ostream *out)
@@ -125,15 +130,27 @@ TEST(Journal, AsACommitWritesItIsFinished)
         put(directory, before);
         // The file in another case is removed after its proper spelling is replaced.
         directory.write("k417RUND.DAT", "old state");
-        FileChanges withRoundState = changes;
-        withRoundState.push_back({"K417rund.dat", "new state"});
-        cutShortAfterJournal(directory, withRoundState);
+        put(directory, {{"kvrwork", "restore"}, {"K417elim.dat", "bracket"}, {"M200fast.dat", "partner"}});
+        // A half of a double tournament changes its partner's settings, and a save the files that the whole
+        // directory has one of.
+        const QByteArray doubleState = RoundState{.partnerCode = "M200"}.bytes();
+        FileChanges saved = changes;
+        saved.insert(saved.end(), {{"K417rund.dat", doubleState},
+                                   {"M200fast.dat", "partner's new settings"},
+                                   {"kvrsepo.dat", "seeding"},
+                                   {"RKVRK417.dat", "ranking"},
+                                   {"kvrwork", std::nullopt},
+                                   {"K417elim.dat", std::nullopt}});
+        cutShortAfterJournal(directory, saved);
         directory.write(journal, writtenJournal(directory, withCheck));
         EXPECT_FALSE(directory.store().damagedJournal());
 
         ASSERT_TRUE(directory.store().recover()) << withCheck;
         Files expected = after;
-        expected["K417rund.dat"] = "new state";
+        expected.merge(Files{{"K417rund.dat", doubleState},
+                             {"M200fast.dat", "partner's new settings"},
+                             {"kvrsepo.dat", "seeding"},
+                             {"RKVRK417.dat", "ranking"}});
         EXPECT_EQ(directory.everyFile(), expected);
     }
 }
@@ -145,7 +162,20 @@ TEST_P(DamagedJournal, IsNotFinishedAndChangesNothing)
     const JournalDamage &damage = GetParam();
     TestDirectory directory;
     put(directory, before);
+    const Files another{{"K416kold.dat", "another tournament's back-up"}};
+    put(directory, another);
     cutShortAfterJournal(directory, changes);
+    if (damage.renamesDone) {
+        const QByteArray journalLeft = directory.read(journal);
+        // Three renames and a removal, and the journal stays.
+        directory.disk.stepsLeft = 4;
+        EXPECT_FALSE(directory.store().recover());
+        directory.disk.stepsLeft.reset();
+        ASSERT_EQ(directory.read(journal), journalLeft);
+        Files renamed = after;
+        renamed.merge(Files(another));
+        ASSERT_EQ(directory.files(), renamed);
+    }
     const QByteArray written = writtenJournal(directory, damage.keepsCheck);
     ASSERT_TRUE(written.contains(damage.written));
     directory.write(journal, QByteArray(written).replace(damage.written, damage.damaged));
@@ -160,8 +190,7 @@ TEST_P(DamagedJournal, IsNotFinishedAndChangesNothing)
     const std::optional<TournamentStore::DamagedJournal> damaged = directory.store().damagedJournal();
     ASSERT_TRUE(damaged);
     EXPECT_EQ(damaged->path, directory.path(journal));
-    EXPECT_THAT(damaged->files,
-                testing::IsSupersetOf({"K417delt.dat", "K417kamp.dat", "K417skem.dat", "K417kold.dat"}));
+    EXPECT_THAT(damaged->files, testing::IsSupersetOf(damage.concerns));
 }
 
 const QByteArray programStaged = R"("K417kamp.dat",1)";
@@ -184,7 +213,27 @@ INSTANTIATE_TEST_SUITE_P(
                       backUpRemoved + "\"k417FAST.DAT\",0\r\n", false},
         JournalDamage{"EntryWithAnEmptyName", backUpRemoved, backUpRemoved + "\"\",0\r\n", false},
         JournalDamage{"EntryNamedDot", backUpRemoved, backUpRemoved + "\".\",0\r\n", false},
-        JournalDamage{"CheckChanged", backUpRemoved, backUpRemoved + "0"}),
+        JournalDamage{"CheckChanged", backUpRemoved, backUpRemoved + "0"},
+        // Without its check, a journal is finished only if a save of the tournament could have written it.
+        JournalDamage{.name = "FlagOfARenamedFileFlippedWithoutCheck",
+                      .written = programStaged,
+                      .damaged = R"("K417kamp.dat",0)",
+                      .keepsCheck = false,
+                      .renamesDone = true},
+        JournalDamage{.name = "RemovalOfAnotherTournamentsFileWithoutCheck",
+                      .written = backUpRemoved,
+                      .damaged = "\"K416kold.dat\",0\r\n",
+                      .keepsCheck = false,
+                      .concerns = {"K417delt.dat", "K417kamp.dat", "K417skem.dat", "K416kold.dat"}},
+        JournalDamage{.name = "SettingsOfATournamentThatIsNoPartnerWithoutCheck",
+                      .written = backUpRemoved,
+                      .damaged = backUpRemoved + "\"K416fast.dat\",1\r\n",
+                      .keepsCheck = false},
+        JournalDamage{.name = "CutAtALineEndBesideAStagedFileThatItDoesNotName",
+                      .written = "\"K417skem.dat\",1\r\n" + backUpRemoved,
+                      .damaged = "",
+                      .keepsCheck = false,
+                      .concerns = {"K417delt.dat", "K417kamp.dat", "K417skem.dat"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Commit, ALockedFileStopsItAll)
