@@ -126,7 +126,10 @@ FileResult<SettingsFile> loadSettings(const TournamentStore &store)
 
 QString loadTournamentName(const TournamentStore &store)
 {
-    return tournamentNameIn(store.read(FileKind::Settings).ifRead().value_or(QByteArray()));
+    // Beside a journal that cannot be finished, the file as it stands still names the tournament.
+    const FileResult<QByteArray> pending = store.read(FileKind::Settings);
+    const FileResult<QByteArray> settings = pending ? pending : readFile(store.path(FileKind::Settings));
+    return tournamentNameIn(settings.ifRead().value_or(QByteArray()));
 }
 
 QString tournamentNameIn(const QByteArray &settingsFile)

@@ -25,8 +25,8 @@ TEST(Listing, ShowsATournamentThatAStandingSaveWillCreateAndNoOther)
         {"StagedBeforeTheJournal", 2, false, {}, true},
         {"PastTheJournal", 3, false, {"K417 Cup"}, false},
         {"PastTheJournalDamagedSince", 3, true, {}, false},
-        // Opening it tells what is wrong with the journal, but its name is not to be trusted.
-        {"RenamedBesideADamagedJournal", 5, true, {"K417 "}, false},
+        // Found by its name as its file stands; opening it tells what is wrong with the journal.
+        {"RenamedBesideADamagedJournal", 5, true, {"K417 Cup"}, false},
     };
     for (const Leftover &leftover : cases) {
         SCOPED_TRACE(leftover.name);
