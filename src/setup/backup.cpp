@@ -42,7 +42,8 @@ void backUpTo(Session &session, const QString &drive)
     // A disk that refuses the save still holds the tournament as it was last saved, whole: that is what the
     // organiser needs a back-up of most.
     const ChangeOutcome saved = session.settle(session.save());
-    // A copy cut short past its point of no return is finished when the tournament is opened from it.
+    // A copy cut short past its point of no return is listed on the drive, and finished when the tournament
+    // is opened from there.
     if (!copyTournamentFiles(session.store(), session.tournament(), drive).stands())
         tellNotCopied(session, drive);
     else if (saved == ChangeOutcome::Made)

@@ -243,8 +243,9 @@ WriteResult Creation::write(const Tournament &draft) const
     if (draft.isDouble())
         tournaments.push_back(tournament2Of(draft));
 
-    // A tournament is listed by its settings file. With those last, whatever an interrupted commit leaves
-    // listed can be opened, and that finishes the commit.
+    // A tournament is listed by its settings file, as it stands or as the commit's journal will leave it.
+    // With those last, whatever an interrupted commit leaves listed can be opened, and that finishes the
+    // commit.
     const TournamentStore store(m_directory, draft.code, m_disk);
     FileChanges changes;
     for (const Tournament &each : tournaments)

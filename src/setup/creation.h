@@ -45,7 +45,8 @@ public:
 
     /// Asks the last questions and writes the tournament, or both of a double one, in one step. A code that
     /// has been taken meanwhile is replaced. False after a failure, which has been reported; a write cut
-    /// short past its point of no return makes the tournament all the same.
+    /// short past its point of no return makes the tournament all the same: it is listed, and opening it
+    /// finishes the write.
     bool accept(Tournament draft) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "setup/opening.h"
 
 #include "rounds/scoring.h"
+#include "store/data_directory.h"
 #include "store/player_files.h"
 #include "store/round_files.h"
 #include "store/settings_file.h"
@@ -230,6 +231,11 @@ std::optional<RoundState> recogniseTournament(const TournamentStore &store, cons
         return report.has_value();
     };
     if (reportDamage(store))
+        return std::nullopt;
+    // Both halves of a double tournament are created in the first half's save: the second is found once it is
+    // finished.
+    if (const std::optional<TournamentStore> creation = pendingCreation(store);
+        creation && creation->code() != store.code() && !recoverOrReport(*creation, prompter))
         return std::nullopt;
     // Read as the pending save will leave it, so that neither half of a double tournament is finished when
     // the other cannot be: they read and write each other's files.

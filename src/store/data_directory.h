@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/disk.h"
+#include "store/tournament_store.h"
 
 #include <QStringList>
 
@@ -19,9 +19,19 @@ struct DirectoryListing {
     std::vector<TournamentEntry> tournaments; ///< In the order of their codes.
 };
 
+/// Every tournament in the directory: one for each file whose name goes on with "fast" after its code, and
+/// one for each that a save cut short past its point of no return will create, named as that save's settings
+/// file has it. A journal that cannot be finished adds no entry; a tournament listed by its file stays listed
+/// beside one, and opening it tells what is wrong.
 DirectoryListing listTournaments(const QString &dataDirectory);
 
-/// The codes from A100 to Z999 that start the name of no file in the directory.
+/// The store whose save, cut short past its point of no return, will put the tournament's settings file in
+/// place: its own, or that of the other half of a double tournament created in the same save. Nothing if
+/// the settings file is there already, or no journal that can be finished will put it there.
+std::optional<TournamentStore> pendingCreation(const TournamentStore &tournament);
+
+/// The codes from A100 to Z999 that start the name of no file in the directory, have no journal there, and
+/// that no save cut short will give a tournament.
 QStringList freeCodes(const QString &dataDirectory);
 
 /// The directory's path as it is shown and stored: with a separator at its end.

@@ -126,8 +126,15 @@ FileResult<SettingsFile> loadSettings(const TournamentStore &store)
 
 QString loadTournamentName(const TournamentStore &store)
 {
-    const auto firstLine = [](RecordReader &reader) { return reader.text(); };
-    return store.parse(FileKind::Settings, firstLine).ifRead().value_or(QString());
+    // Beside a journal that cannot be finished, the file as it stands still names the tournament.
+    const FileResult<QByteArray> pending = store.read(FileKind::Settings);
+    const FileResult<QByteArray> settings = pending ? pending : readFile(store.path(FileKind::Settings));
+    return tournamentNameIn(settings.ifRead().value_or(QByteArray()));
+}
+
+QString tournamentNameIn(const QByteArray &settingsFile)
+{
+    return RecordReader(settingsFile).text().value_or(QString());
 }
 
 } // namespace tornivo

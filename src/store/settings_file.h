@@ -23,7 +23,9 @@ struct SettingsFile {
 /// tournament's.
 FileResult<SettingsFile> loadSettings(const TournamentStore &store);
 
-/// The first line alone; empty if it cannot be read.
+/// The first line alone, as the pending save will leave it, or as it stands if that save cannot be finished;
+/// empty if it cannot be read.
 QString loadTournamentName(const TournamentStore &store);
+QString tournamentNameIn(const QByteArray &settingsFile);
 
 } // namespace tornivo

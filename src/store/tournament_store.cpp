@@ -51,6 +51,7 @@ bool isWrittenForThePartner(FileKind kind)
 }
 
 const QString stagedSuffix = QStringLiteral(".new");
+const QString journalSuffix = QStringLiteral(".journal");
 /// The ranking system's file is the one whose name does not begin with the tournament's code.
 const QString rankingPrefix = QStringLiteral("RKVR");
 
@@ -122,6 +123,11 @@ FileResult<std::optional<QByteArray>> TournamentStore::readCommitted(FileKind ki
     return committedContents(fileName(kind));
 }
 
+FileResult<std::optional<QByteArray>> TournamentStore::readCommitted(const QString &name) const
+{
+    return committedContents(name);
+}
+
 FileResult<std::optional<QByteArray>> TournamentStore::committedContents(const QString &name) const
 {
     const FileResult<QString> committed = committedPath(name);
@@ -191,7 +197,20 @@ QString TournamentStore::stagedPath(const QString &name) const
 
 QString TournamentStore::journalPath() const
 {
-    return pathOf('.' + m_code + ".journal");
+    return pathOf('.' + m_code + journalSuffix);
+}
+
+QStringList TournamentStore::codesWithJournal(const QString &directory)
+{
+    QStringList codes;
+    for (const QString &name :
+         QDir(directory).entryList({".*" + journalSuffix}, QDir::Files | QDir::Hidden, QDir::Name)) {
+        // The store spells its code in capitals.
+        const QString code = name.sliced(1).chopped(journalSuffix.size());
+        if (isWellFormedCode(code) && code == code.toUpper())
+            codes << code;
+    }
+    return codes;
 }
 
 FileChanges TournamentStore::effective(const FileChanges &changes) const

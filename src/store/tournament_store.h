@@ -83,6 +83,9 @@ public:
     FileResult<QByteArray> read(FileKind kind) const;
     /// Nothing if the file is not there.
     FileResult<std::optional<QByteArray>> readCommitted(FileKind kind) const;
+    /// A file of the directory by its name, this tournament's or another's, as finishing this store's
+    /// journal leaves it. A commit of one half of a double tournament may name files of the other.
+    FileResult<std::optional<QByteArray>> readCommitted(const QString &name) const;
 
     /// Reads a file through `parser`, which takes a RecordReader and gives nothing if it is malformed.
     template<typename Parser>
@@ -111,6 +114,9 @@ public:
     /// that is not exactly as a commit writes it is a malformed file: it is not finished, nor is any file
     /// read through it.
     WriteResult recover() const;
+
+    /// The codes of the tournaments in the directory that have a journal, whether it can be finished or not.
+    static QStringList codesWithJournal(const QString &directory);
 
     /// A journal that recover() does not finish because it is not as a commit writes it.
     struct DamagedJournal {

@@ -6,8 +6,12 @@
 #include "ui/tournament/tournament_commands.h"
 #include "ui/window_test.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableView>
 
 #include <sys/file.h>
 
@@ -25,6 +29,9 @@ enum class Task {
     LateTable,
     LateBye,
     PreRegistration,
+    ChangePreRegistration,
+    RemovePreRegistration,
+    EnrolPreRegistered,
     Import,
     Ratings,
     Setup,
@@ -48,13 +55,37 @@ enum class Task {
     Exit,
 };
 
-constexpr std::array taskNames{"Enrolment",     "Edit",          "DropOut", "ReEntry",
-                               "LateRedraw",    "LateTable",     "LateBye", "PreRegistration",
-                               "Import",        "Ratings",       "Setup",   "SetupToggle",
-                               "Staff",         "Tiebreakers",   "Draw",    "NewDraw",
-                               "Restore",       "CompleteEntry", "Result",  "ResultsFile",
-                               "TableSwap",     "Remix",         "Cut",     "PlayoffPairing",
-                               "PlayoffResult", "DoubleTotals",  "BackUp",  "Language",
+constexpr std::array taskNames{"Enrolment",
+                               "Edit",
+                               "DropOut",
+                               "ReEntry",
+                               "LateRedraw",
+                               "LateTable",
+                               "LateBye",
+                               "PreRegistration",
+                               "ChangePreRegistration",
+                               "RemovePreRegistration",
+                               "EnrolPreRegistered",
+                               "Import",
+                               "Ratings",
+                               "Setup",
+                               "SetupToggle",
+                               "Staff",
+                               "Tiebreakers",
+                               "Draw",
+                               "NewDraw",
+                               "Restore",
+                               "CompleteEntry",
+                               "Result",
+                               "ResultsFile",
+                               "TableSwap",
+                               "Remix",
+                               "Cut",
+                               "PlayoffPairing",
+                               "PlayoffResult",
+                               "DoubleTotals",
+                               "BackUp",
+                               "Language",
                                "Exit"};
 
 /// An organiser who goes on with whatever the program asks.
@@ -108,6 +139,11 @@ protected:
         const auto sanctioned = [](Tournament &t) { t.settings.sanctioned = true; };
         if (is({PreRegistration, Import}))
             return TournamentBuilder(15).with(sanctioned);
+        if (is({ChangePreRegistration, RemovePreRegistration, EnrolPreRegistered}))
+            return TournamentBuilder(15).with(sanctioned).with([](Tournament &t) {
+                t.preRegistrations = {{.name = "Early Bird", .memberNumber = "33333"},
+                                      {.name = "Late Owl", .memberNumber = "44444"}};
+            });
         // A rating for a pre-registration too, so that the update writes two files.
         if (is({Ratings}))
             return TournamentBuilder(15).with(sanctioned).with([](Tournament &t) {
@@ -230,6 +266,9 @@ protected:
         case Edit:
         case DropOut:
         case PreRegistration:
+        case ChangePreRegistration:
+        case RemovePreRegistration:
+        case EnrolPreRegistered:
         case Staff:
         case Tiebreakers:
         case Result:
@@ -294,6 +333,20 @@ protected:
             click("preRegister");
             type("Early Bird\t33333\n");
             break;
+        case ChangePreRegistration:
+            choose(MenuItem::EditPlayers);
+            click("changePreRegistration");
+            doubleClickRow("preRegistered", 0);
+            fill("name", "Night Owl\n");
+            break;
+        case RemovePreRegistration:
+            choose(MenuItem::EditPlayers);
+            removeFirstPreRegistration();
+            break;
+        case EnrolPreRegistered:
+            choose(MenuItem::EditPlayers);
+            doubleClickRow("preRegistered", 0);
+            break;
         case Import:
             dialogs.paths = {directory.path("in.csv")};
             choose(MenuItem::ImportPreRegistrations);
@@ -337,8 +390,10 @@ protected:
             click("save");
             break;
         case Result:
+            // A table whose number is also a score: keys that fell into a score box would store another
+            // result.
             choose(MenuItem::EnterResults);
-            type("3\n21\n");
+            type("1\n21\n");
             break;
         case ResultsFile:
             choose(MenuItem::ReadResults);
@@ -377,6 +432,62 @@ protected:
         }
     }
 
+    /// The organiser makes the command again with the disk sound, where its failure left him: in the window
+    /// that is still open, with what he typed still in its boxes, or else from the menu.
+    void retry()
+    {
+        using enum Task;
+        switch (GetParam()) {
+        case Enrolment:
+        case Edit:
+        case DropOut:
+        case ReEntry:
+        case PreRegistration:
+        case ChangePreRegistration:
+        case ResultsFile:
+        case TableSwap:
+        case Remix:
+        case PlayoffPairing:
+        case PlayoffResult: type("\n"); break;
+        case LateRedraw:
+        case LateTable:
+        case LateBye:
+            dialogs.inputs = {is({LateRedraw}) ? "1" : is({LateTable}) ? "2" : "3"};
+            type("\n");
+            break;
+        // The list was left without a mark, and the name box empty.
+        case RemovePreRegistration: removeFirstPreRegistration(); break;
+        case EnrolPreRegistered: doubleClickRow("preRegistered", 0); break;
+        case Import:
+            dialogs.paths = {directory.path("in.csv")};
+            click("selectFile");
+            break;
+        case Setup:
+        case Staff:
+        case CompleteEntry: click("save"); break;
+        case SetupToggle: click("pointConversionToggle"); break;
+        // The window is cleared for the next entry, so the result is typed anew.
+        case Result: type("1\n21\n"); break;
+        // These leave no window of their own open, or close it.
+        case Ratings:
+        case Tiebreakers:
+        case Draw:
+        case NewDraw:
+        case Restore:
+        case Cut:
+        case DoubleTotals:
+        case BackUp:
+        case Language:
+        case Exit: perform(); break;
+        }
+    }
+
+    void removeFirstPreRegistration()
+    {
+        clickRow("preRegistered", 0);
+        clickRow("preRegistered", 0, Qt::RightButton);
+    }
+
     /// Two players at different tables whose pairing with each other, and their opponents', makes no rematch.
     std::pair<int, int> playersToRemix()
     {
@@ -403,13 +514,27 @@ protected:
         return inMemory;
     }
 
-    /// What the program would find if it were killed now and started again, with the files beside the
-    /// tournament that the commands write.
+    /// Every file of the directory as it stands, hidden ones too.
+    void copyInto(const TestDirectory &copy) const
+    {
+        for (const QString &name : QDir(directory.path()).entryList(QDir::Files | QDir::Hidden))
+            copy.write(name, directory.read(name));
+    }
+
+    /// What the program would find if it were killed now and started again.
+    std::optional<Tournament> reopened() const
+    {
+        const TestDirectory copy;
+        copyInto(copy);
+        return copy.reopen();
+    }
+
+    /// The same, with the files beside the tournament that the commands write. A draw is random, so only
+    /// its round counts.
     Outcome afterAKill()
     {
         const TestDirectory copy;
-        for (const QString &name : QDir(directory.path()).entryList(QDir::Files | QDir::Hidden))
-            copy.write(name, directory.read(name));
+        copyInto(copy);
         Outcome found{copy.reopen(), {}};
         if (found.tournament && is({Task::Draw, Task::NewDraw}))
             found.tournament->drawnRounds.back() = {};
@@ -420,6 +545,72 @@ protected:
                 found.files[name] = copy.read(name);
         }
         return found;
+    }
+
+    /// What the open windows show, but for the boxes that the organiser types in: the titles, captions,
+    /// texts, lists and grids, each line with the name of its control.
+    std::string shownInWindows()
+    {
+        std::string shown;
+        const auto add = [&](const QObject *control, const QString &text) {
+            shown += control->objectName().toStdString() + ": " + text.toStdString() + '\n';
+        };
+        for (const ChildWindow *window : desk().workspace().windows()) {
+            if (!window->isVisible())
+                continue;
+            add(window, window->windowTitle());
+            for (const QWidget *control : window->findChildren<QWidget *>()) {
+                if (!control->isVisibleTo(window))
+                    continue;
+                if (const auto *label = qobject_cast<const QLabel *>(control)) {
+                    add(label, label->text());
+                } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+                    add(button, button->text() + (button->isChecked() ? " (chosen)" : ""));
+                } else if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
+                    if (box->isReadOnly() || !box->isEnabled())
+                        add(box, box->text());
+                } else if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
+                    add(text, text->toPlainText());
+                } else if (const auto *list = qobject_cast<const QListWidget *>(control)) {
+                    for (int row = 0; row < list->count(); ++row)
+                        add(list, list->item(row)->text());
+                } else if (const auto *grid = qobject_cast<const QTableView *>(control)) {
+                    const QAbstractItemModel *cells = grid->model();
+                    for (int row = 0; row < cells->rowCount(); ++row) {
+                        QStringList line;
+                        for (int column = 0; column < cells->columnCount(); ++column)
+                            line << cells->index(row, column).data().toString();
+                        add(grid, line.join(" | "));
+                    }
+                }
+            }
+        }
+        return shown;
+    }
+
+    /// What the same windows show when the tournament in memory is `other`, and they have heard of it.
+    std::string shownOver(const Tournament &other)
+    {
+        Tournament &inMemory = tournament();
+        Tournament held = std::exchange(inMemory, other);
+        desk().session()->announceChange();
+        std::string shown = shownInWindows();
+        inMemory = std::move(held);
+        desk().session()->announceChange();
+        return shown;
+    }
+
+    /// The tournament in memory is `expected`, and every open window shows it as it does once it has heard of
+    /// it, in its language.
+    void expectWindowsShow(const std::optional<Tournament> &expected)
+    {
+        if (!desk().session())
+            return;
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(tournament(), *expected);
+        EXPECT_EQ(texts().language(), expected->settings.language);
+        const std::string now = shownInWindows();
+        EXPECT_EQ(now, shownOver(*expected));
     }
 
     /// Whether a back-up of the match program, where there is one, holds another pairing of the round than
@@ -458,9 +649,20 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
         SCOPED_TRACE("after " + std::to_string(steps) + " steps");
         prepare();
         const std::optional<Tournament> before = shown();
+        const Tournament held = tournament();
         const Outcome inFiles = afterAKill();
+        // What the windows show is what reopening finds, but for a change not yet to be saved: already
+        // while the disk's error is told.
+        const auto expectWindowsShowWhatIsFound = [&] {
+            expectWindowsShow(savesWhatWasHeld ? std::optional(held) : reopened());
+        };
+        dialogs.whileShown = [&](const MessageBox &box) {
+            if (failed({box.text}))
+                expectWindowsShowWhatIsFound();
+        };
         directory.disk.stepsLeft = steps;
         perform();
+        dialogs.whileShown = {};
         const QStringList said = dialogs.takeTexts();
 
         const Outcome found = afterAKill();
@@ -471,7 +673,7 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
         if (is({Task::BackUp})) {
             const bool copied = !said.contains(texts()[Msg::DriveANotReady]);
             if (copied) {
-                EXPECT_EQ(driveA.reopen(), found.tournament);
+                EXPECT_EQ(driveA.reopenListed(), found.tournament);
             }
             made = copied && found.tournament == before;
         }
@@ -482,12 +684,7 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
         if (toldWhenMade()) {
             EXPECT_EQ(tellsMade(said), made);
         }
-        // What the windows show is what reopening finds, but for a change not yet to be saved.
-        if (!savesWhatWasHeld) {
-            EXPECT_EQ(shown(), found.tournament);
-        } else if (desk().session()) {
-            EXPECT_EQ(shown(), before);
-        }
+        expectWindowsShowWhatIsFound();
         if (!failed(said)) {
             EXPECT_GT(steps, 0) << "the failure was not reported";
             EXPECT_TRUE(made);
@@ -503,19 +700,18 @@ TEST_P(FailingDisk, AtAnyStepIsToldAsReopeningFindsItAndIsMadeOnceWhenMadeAgain)
             continue;
         }
 
-        // The organiser makes the command again with the disk sound, and it is made once.
+        // With the disk sound, the organiser makes the command again where he is, and it is made once.
         directory.disk.stepsLeft.reset();
-        if (!made) {
-            desk().workspace().closeAll();
-            perform();
-        }
+        if (!made)
+            retry();
         EXPECT_EQ(afterAKill(), once);
         if (!savesWhatWasHeld) {
             EXPECT_EQ(shown(), once.tournament);
         }
+        expectWindowsShowWhatIsFound();
         EXPECT_TRUE(keepsTheOtherPairing());
         if (GetParam() == Task::BackUp) {
-            EXPECT_EQ(driveA.reopen(), once.tournament);
+            EXPECT_EQ(driveA.reopenListed(), once.tournament);
         }
     }
 }

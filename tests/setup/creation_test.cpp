@@ -65,14 +65,22 @@ TEST_F(Creating, WritesBothHalvesOfADoubleOrNeitherAndSaysWhich)
         const QStringList said = prompter.takeTexts();
         directory.disk.stepsLeft.reset();
 
-        // Told as made just when a restart finds both halves, and otherwise nothing is left but what a save
-        // stages.
+        // Told as made just when the folder lists both halves, and their codes are not drawn again. Otherwise
+        // nothing is left but what a save stages.
         EXPECT_EQ(made, said.last().contains(texts[Msg::DataFilesReady]));
         if (made) {
-            EXPECT_TRUE(directory.reopen(draft.code));
-            EXPECT_TRUE(directory.exists(draft.partnerCode + "fast.dat"));
+            QStringList both{draft.code + " Cup", draft.partnerCode + " Cup"};
+            both.sort();
+            EXPECT_EQ(directory.listed(), both);
+            EXPECT_FALSE(freeCodes(directory.path()).contains(draft.code));
+            EXPECT_FALSE(freeCodes(directory.path()).contains(draft.partnerCode));
+            // Tournament 2 waits for tournament 1 to be played out, but opening it finishes the save of both.
+            EXPECT_FALSE(directory.reopenListed(draft.partnerCode));
+            EXPECT_EQ(directory.everyFile(), directory.files());
+            EXPECT_TRUE(directory.reopenListed(draft.code));
         } else {
             EXPECT_THAT(directory.files(), IsEmpty());
+            EXPECT_THAT(directory.listed(), IsEmpty());
         }
         if (!said.join('\n').contains("No space left"))
             break;

@@ -223,7 +223,7 @@ TEST_F(BackingUp, ACopyCutShortAtAnyStepIsToldAsOpeningItWouldFindIt)
 
         // A copy is made when opening the tournament from it finds the tournament.
         const QStringList said = prompter.takeTexts();
-        const bool copied = drive.reopen() == tournament();
+        const bool copied = drive.reopenListed() == tournament();
         EXPECT_THAT(said, ElementsAre(copied ? QString() : texts[Msg::DriveANotReady]));
         if (whole)
             break;
@@ -248,7 +248,7 @@ TEST_F(BackingUp, AfterASaveCutShortAtAnyStepHoldsWhatOpeningWouldFind)
         backUpTo(session(), drive.path());
         directory.disk.readOnlyFolder.clear();
 
-        const std::optional<Tournament> copied = drive.reopen();
+        const std::optional<Tournament> copied = drive.reopenListed();
         EXPECT_EQ(copied, directory.reopen());
         EXPECT_EQ(copied, saved == ChangeOutcome::Made ? after : before);
         const QStringList said = prompter.takeTexts();

@@ -1,6 +1,7 @@
 #include "support/test_directory.h"
 
 #include "setup/opening.h"
+#include "store/data_directory.h"
 #include "support/scripted_prompter.h"
 
 #include <QDir>
@@ -99,6 +100,27 @@ std::optional<Tournament> TestDirectory::reopen(const QString &code) const
     const OpenOutcome outcome = openTournament(files, *state, texts, prompter, testTime, [](Language) {});
     const auto *session = std::get_if<std::unique_ptr<Session>>(&outcome);
     return session ? std::optional((*session)->tournament()) : std::nullopt;
+}
+
+QStringList TestDirectory::listed() const
+{
+    QStringList entries;
+    for (const TournamentEntry &entry : listTournaments(path()).tournaments)
+        entries << entry.code + ' ' + entry.name;
+    return entries;
+}
+
+std::optional<Tournament> TestDirectory::reopenListed(const QString &code) const
+{
+    const QStringList entries = listed();
+    const auto entry =
+        std::ranges::find_if(entries, [&](const QString &e) { return e.startsWith(code + ' '); });
+    if (entry == entries.end())
+        return std::nullopt;
+    std::optional<Tournament> opened = reopen(entry->left(code.size()));
+    if (opened && *entry != code + ' ' + opened->settings.tournamentName)
+        return std::nullopt;
+    return opened;
 }
 
 } // namespace tornivo

@@ -55,6 +55,11 @@ public:
     void put(const Tournament &tournament) const;
     /// The tournament as opening it gives it; nothing if the open is refused.
     std::optional<Tournament> reopen(const QString &code = "K417") const;
+    /// The folder's listing, each tournament's code and name as the selection window shows them.
+    QStringList listed() const;
+    /// The tournament as opening it from the folder's listing gives it: nothing if the listing does not show
+    /// it by its code and the name that it opens with, or if the open is refused.
+    std::optional<Tournament> reopenListed(const QString &code = "K417") const;
 
 private:
     QTemporaryDir m_directory;

@@ -8,6 +8,7 @@
 #include "ui/kit/widgets.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace tornivo {
 
@@ -27,6 +28,17 @@ struct Side {
     QLabel *points;
 };
 
+/// The first or the second player of every table of the round being played; none while no round is.
+std::vector<RecordLine> seatLines(const Tournament &tournament, int Match::*seat)
+{
+    std::vector<RecordLine> lines;
+    if (!tournament.isRoundInProgress())
+        return lines;
+    for (const Match &match : tournament.round(tournament.currentRound()).matches)
+        lines.push_back({numberAndName(tournament.player(match.*seat)), match.*seat});
+    return lines;
+}
+
 class RemixWindow : public ChildWindow {
 public:
     static constexpr WindowId id = WindowId::Remix;
@@ -44,6 +56,8 @@ public:
         setDefaultButton(pair);
         setEscapeButton(exit);
         fill();
+        for (const Side *side : {&m_first, &m_second})
+            side->list->selectOnly(0);
     }
 
     void activated() override { focusBox(m_first.number); }
@@ -64,19 +78,18 @@ private:
         return row({column({heading, row({side.number, side.points})}), Stretch()});
     }
 
+    /// The lists follow the round, but only the organiser's choice of a row changes a box: a re-mix that
+    /// could not be saved is made again with Pair, with the players as he typed them.
     void fill()
     {
-        m_first.list->clear();
-        m_second.list->clear();
-        if (!tournament().isRoundInProgress())
-            return;
-        const int round = tournament().currentRound();
-        m_notice->setText(texts()[Msg::OrderedPairingInRound] + QString::number(round) + '\n'
-                          + texts()[Msg::BeforeAnnouncingRound]);
+        if (tournament().isRoundInProgress()) {
+            m_notice->setText(texts()[Msg::OrderedPairingInRound]
+                              + QString::number(tournament().currentRound()) + '\n'
+                              + texts()[Msg::BeforeAnnouncingRound]);
+        }
         for (const Side *side : {&m_first, &m_second}) {
-            for (const Match &match : tournament().round(round).matches)
-                side->list->addLine(numberAndName(tournament().player(match.*side->seat)), match.*side->seat);
-            side->list->selectOnly(0);
+            const QSignalBlocker keepingTheBox(side->list);
+            side->list->showRecords(seatLines(tournament(), side->seat));
         }
     }
 

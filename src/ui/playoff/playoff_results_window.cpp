@@ -65,11 +65,14 @@ public:
         focusBox(m_match);
     }
 
-    void tournamentChanged() override { fill(shortSeparator); }
+    void tournamentChanged() override { fill(m_separatorLength); }
 
 private:
+    /// The list is drawn with short separators when the window is opened and long ones after a result, and
+    /// keeps them when it follows a change.
     void fill(int separatorLength)
     {
+        m_separatorLength = separatorLength;
         if (const std::optional<PlayoffBracket> bracket = readablePlayoff(session()))
             m_list->showRecords(bracketLines(ReportContext::of(session()), *bracket, separatorLength));
         else
@@ -125,6 +128,7 @@ private:
     QLineEdit *m_gamesA = makeBox("gamesA", 1);
     QLineEdit *m_gamesB = makeBox("gamesB", 1);
     LineList *m_list = new LineList("bracket");
+    int m_separatorLength = shortSeparator;
 };
 
 } // namespace

@@ -268,7 +268,9 @@ private:
             else
                 finishEntry();
             break;
-        case EntryOutcome::TakenBack: break;
+        // A result that could not be saved is typed again from its table on, as every other entry is: left
+        // half in the boxes, the next keys would complete another result than the organiser means.
+        case EntryOutcome::TakenBack:
         case EntryOutcome::Cancelled: finishEntry(); break;
         case EntryOutcome::Refused: m_scores->showWarning(); break;
         case EntryOutcome::NeedsRound: focusBox(m_roundBox); break;
@@ -283,7 +285,8 @@ private:
         return !correctsPreviousRound() && m_outstanding->isChecked() && !tournament().isRoundInProgress();
     }
 
-    /// The lists were refilled, through tournamentChanged(), as the result was stored.
+    /// The entry is as before it was begun. The lists were refilled, through tournamentChanged(), as the
+    /// result was stored or taken back.
     void finishEntry()
     {
         const int table = chosenMatch()->table;

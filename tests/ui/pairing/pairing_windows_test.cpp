@@ -74,6 +74,29 @@ TEST_F(PairingWindowsTest, TablesAreSwappedUntilAResultIsEntered)
     EXPECT_THAT(dialogs.takeTexts(), ElementsAre(texts()[Msg::TablesSwapped], texts()[Msg::RoundHasResults]));
 }
 
+TEST_F(PairingWindowsTest, ARearrangementThatCouldNotBeSavedIsMadeWithTheSameEntry)
+{
+    dialogs.improviseAnswer = [](Buttons) { return Answer::Ok; };
+    const std::vector<Match> remixed{{1, 1, 3}, {2, 7, 2}, {3, 5, 4}};
+    const std::vector<Match> swapped{{1, 2, 4}, {2, 5, 7}, {3, 1, 3}};
+    for (const auto &[item, made] :
+         {std::pair(MenuItem::RemixPairs, remixed), {MenuItem::SwapTables, swapped}}) {
+        open(inRoundTwo());
+        choose(item);
+        directory.disk.stepsLeft = 0;
+        fill("first", item == MenuItem::RemixPairs ? "7\t2\n" : "1\t3\n");
+        directory.disk.stepsLeft.reset();
+        EXPECT_EQ(tournament(), inRoundTwo());
+        // Nor does a change made elsewhere meanwhile take the typed players out of the boxes.
+        tournament().player(1).name = "Renamed";
+        desk().session()->announceChange();
+
+        type("\n");
+        EXPECT_EQ(tournament().round(2).matches, made);
+        EXPECT_TRUE(isSaved());
+    }
+}
+
 TEST_F(PairingWindowsTest, EachClickOrDoubleClickInTheTableListIsOneChoice)
 {
     open(inRoundTwo());

@@ -66,6 +66,19 @@ TEST_F(ResultsWindows, ARefusedResultIsNeverStored)
     EXPECT_FALSE(resultAt(1));
 }
 
+TEST_F(ResultsWindows, AResultThatCouldNotBeSavedIsTypedAgainAsANewEntry)
+{
+    openEntry();
+    directory.disk.stepsLeft = 0;
+    type("1\n21\n");
+    directory.disk.stepsLeft.reset();
+    EXPECT_FALSE(resultAt(1));
+
+    type("1\n21\n");
+    EXPECT_EQ(resultAt(1), MatchResult(2, 1, 0));
+    EXPECT_TRUE(isSaved());
+}
+
 TEST_F(ResultsWindows, CorrectsAPreviousRound)
 {
     openEntry();

@@ -1,3 +1,4 @@
+#include "store/data_directory.h"
 #include "ui/window_test.h"
 
 #include <QApplication>
@@ -74,6 +75,57 @@ TEST_F(OpeningAndClosing, ADoubleClickBringsTheSelectionBackAfterARefusal)
 
     QTest::mouseDClick(desk().workspace().viewport(), Qt::LeftButton);
     EXPECT_TRUE(isShown(WindowId::Selection));
+}
+
+TEST_F(OpeningAndClosing, ATournamentToldAsCreatedIsListedAndOpensFromTheList)
+{
+    dialogs.inputs = {"Winter Cup", "8", "", ""};
+    choose(MenuItem::CreateTournament);
+    type("\n");
+    // Both files are staged and the journal written, but the settings file is not renamed into place.
+    directory.disk.stepsLeft = 4;
+    type("\n");
+    directory.disk.stepsLeft.reset();
+    const QStringList said = dialogs.takeTexts();
+    EXPECT_THAT(said, testing::Contains(HasText("No space left")));
+    EXPECT_THAT(said.last(), HasText(texts()[Msg::DataFilesReady]));
+    ASSERT_TRUE(isShown(WindowId::Selection));
+    EXPECT_THAT(control<LineList>("tournaments")->lines(), ElementsAre(HasText(" Winter Cup")));
+
+    type("\n");
+    ASSERT_TRUE(isShown(WindowId::Status));
+    EXPECT_EQ(tournament().settings.tournamentName, "Winter Cup");
+    EXPECT_EQ(directory.everyFile(), directory.files());
+}
+
+TEST_F(OpeningAndClosing, ABackUpToldAsMadeIsListedOnDriveAAndOpensFromThere)
+{
+    open(TournamentBuilder(6).play(2));
+    // Every file is staged and the journal written, and the round state renamed, but not the settings file.
+    const auto tournamentFiles = std::ranges::count_if(
+        directory.files(), [](const auto &file) { return file.first.startsWith("K417"); });
+    directory.disk.stepsLeft = static_cast<int>(tournamentFiles) + 2;
+    dialogs.answers = {Answer::Ok};
+    choose(MenuItem::BackUp);
+    directory.disk.stepsLeft.reset();
+    EXPECT_EQ(dialogs.takeTexts().last(), QString());
+    ASSERT_FALSE(driveA.exists("K417fast.dat"));
+
+    dialogs.answers = {Answer::Yes};
+    choose(MenuItem::Exit);
+    // Drive A lies beside the data folder: up to the folder that holds both, then down again.
+    doubleClickRow("folders", static_cast<int>(directory.path().split('/', Qt::SkipEmptyParts).size()) - 1);
+    const QStringList folders = control<LineList>("folders")->lines();
+    const auto driveARow = std::ranges::find_if(
+        folders, [&](const QString &line) { return line.trimmed() == QFileInfo(driveA.path()).fileName(); });
+    ASSERT_NE(driveARow, folders.end());
+    doubleClickRow("folders", static_cast<int>(driveARow - folders.begin()));
+    EXPECT_THAT(control<LineList>("tournaments")->lines(), ElementsAre("K417 Spring Open"));
+
+    type("\n");
+    ASSERT_TRUE(isShown(WindowId::Status));
+    EXPECT_TRUE(liesWithin(desk().dataDirectory(), driveA.path()));
+    EXPECT_EQ(driveA.everyFile(), driveA.files());
 }
 
 TEST_F(OpeningAndClosing, UnsavedDataIsGivenUpOnlyOnRequest)
