@@ -39,6 +39,12 @@ EntryOutcome enterNewPlayer(Session &session, const PlayerDetails &details, Entr
 
 } // namespace
 
+void resumeAutoSave(Session &session)
+{
+    if (session.tournament().playerCount() > 0)
+        session.settle(session.save());
+}
+
 bool picksEnrolledPlayer(EntryMode mode)
 {
     return mode == EntryMode::ChangeEnrolled || mode == EntryMode::Remove || mode == EntryMode::ReEnter;

@@ -25,4 +25,8 @@ EntryBoxes boxesForNumber(const Tournament &tournament, const EntryBoxes &boxes)
 EntryOutcome enter(Session &session, EntryMode mode, EntryBoxes &boxes, int preRegistration,
                    AutoSave autoSave);
 
+/// Saves what was entered while Auto Save was off, as the organiser ticks it again. Memory keeps it if the
+/// save fails.
+void resumeAutoSave(Session &session);
+
 } // namespace tornivo

@@ -118,4 +118,9 @@ EntryOutcome enterResult(Session &session, const TypedMatch &typedMatch, const T
                                                                          : EntryOutcome::TakenBack;
 }
 
+void finishResultEntry(Session &session)
+{
+    session.settle(session.recountRounds());
+}
+
 } // namespace tornivo

@@ -43,4 +43,8 @@ enum class EntryOutcome {
 EntryOutcome enterResult(Session &session, const TypedMatch &typedMatch, const TypedResult &typedResult,
                          AutoSave autoSave = AutoSave::Off);
 
+/// Recounts the rounds as result entry ends, and so saves what was entered while Auto Save was off. Memory
+/// keeps it if the save fails.
+void finishResultEntry(Session &session);
+
 } // namespace tornivo

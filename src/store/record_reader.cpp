@@ -139,7 +139,8 @@ RecordReader::Field RecordReader::bareField()
     uchar bitsSeen = 0; // Whether any byte is beyond ASCII, found on the one pass that finds the field.
     for (; !endsField(m_position); ++m_position)
         bitsSeen |= static_cast<uchar>(m_bytes[m_position]);
-    return {QByteArrayView(m_bytes).sliced(start, m_position - start), false, bitsSeen < 0x80};
+    return {QByteArrayView(m_bytes).sliced(start, m_position - start), false,
+            isAscii(static_cast<char>(bitsSeen))};
 }
 
 std::optional<RecordReader::Field> RecordReader::quotedField()
@@ -155,7 +156,8 @@ std::optional<RecordReader::Field> RecordReader::quotedField()
         if (bytes.sliced(m_position + 1).startsWith('"')) {
             ++m_position;
         } else if (const qsizetype next = afterBlanks(m_position + 1); endsField(next)) {
-            const Field field{bytes.sliced(start, m_position - start), true, bitsSeen < 0x80};
+            const Field field{bytes.sliced(start, m_position - start), true,
+                              isAscii(static_cast<char>(bitsSeen))};
             m_position = next;
             return field;
         }

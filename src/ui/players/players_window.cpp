@@ -150,8 +150,8 @@ private:
         connect(m_preRegistered, &LineList::rowChosen, this, &PlayersWindow::pickPreRegistration);
         connect(m_preRegistered, &LineList::rightClicked, this, &PlayersWindow::removeMarkedPreRegistration);
         connect(m_autoSave, &QCheckBox::clicked, this, [this](bool checked) {
-            if (checked && tournament().playerCount() > 0)
-                session().settle(session().save());
+            if (checked)
+                resumeAutoSave(session());
             focus(EntryField::Name);
         });
         connect(m_search, &QCheckBox::clicked, this, [this] {

@@ -82,7 +82,7 @@ public:
 protected:
     void closed() override
     {
-        session().settle(session().recountRounds());
+        finishResultEntry(session());
         refreshStatus(desk());
     }
 
